@@ -1,0 +1,73 @@
+#include "bakery.hpp"
+
+#include "png.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace baker {
+namespace fs = std::filesystem;
+namespace {
+
+struct Variant {
+    const char* ending;
+    double scale;
+};
+
+constexpr Variant kVariants[] = {{".png", 1.0}, {"-x15.png", 1.5}, {"-x2.png", 2.0}};
+
+} // namespace
+
+Bakery::Bakery(const fs::path& root, std::string only) : root_(fs::canonical(root)), only_(std::move(only)) {}
+
+bool Bakery::wants(const fs::path& name) const {
+    return name.generic_string().find(only_) != std::string::npos;
+}
+
+std::vector<fs::path> Bakery::sources(const fs::path& folder, std::string_view extension) const {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(art() / folder))
+        return files;
+    for (const fs::path& file : fs::recursive_directory_iterator(art() / folder)) {
+        if (file.extension() == extension && wants(file.lexically_relative(art())))
+            files.push_back(file);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void Bakery::write(const fs::path& name, std::string_view bytes) const {
+    const fs::path file = assets() / name;
+    if (fs::exists(file) && readFile(file) == bytes)
+        return;
+    fs::create_directories(file.parent_path());
+    std::ofstream stream{file, std::ios::binary};
+    if (!(stream << bytes << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+    std::cout << "baked " << name.generic_string() << '\n';
+}
+
+void Bakery::writePicture(const fs::path& name, Size size, const std::function<void(cairo_t*)>& draw) const {
+    for (const auto& [ending, scale] : kVariants) {
+        const Canvas canvas{size, scale};
+        draw(canvas.context());
+        write(fs::path{name}.replace_extension().concat(ending), encodePng(canvas));
+    }
+}
+
+void Bakery::writePicture(const fs::path& name, const Svg& svg) const {
+    writePicture(name, svg.size(), [&](cairo_t* context) { svg.draw(context); });
+}
+
+std::string readFile(const fs::path& file) {
+    const std::ifstream stream{file, std::ios::binary};
+    if (!stream)
+        throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+} // namespace baker

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bakery.hpp"
+
+#include <string_view>
+
+namespace baker {
+
+void bakePictures(const Bakery& bakery);
+void bakeClips(const Bakery& bakery);
+
+struct Job {
+    std::string_view name;
+    void (*run)(const Bakery&);
+};
+
+/// Jobs run in this order, so a job may use what an earlier one has baked.
+inline constexpr Job kJobs[] = {
+    {"pictures", bakePictures},
+    {"clips", bakeClips},
+};
+
+} // namespace baker
