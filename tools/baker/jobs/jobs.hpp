@@ -8,6 +8,7 @@ namespace baker {
 
 void bakePictures(const Bakery& bakery);
 void bakeClips(const Bakery& bakery);
+void bakeSounds(const Bakery& bakery);
 
 struct Job {
     std::string_view name;
@@ -18,6 +19,7 @@ struct Job {
 inline constexpr Job kJobs[] = {
     {"pictures", bakePictures},
     {"clips", bakeClips},
+    {"sounds", bakeSounds},
 };
 
 } // namespace baker
