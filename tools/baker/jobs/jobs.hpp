@@ -8,6 +8,7 @@ namespace baker {
 
 void bakePictures(const Bakery& bakery);
 void bakeClips(const Bakery& bakery);
+void bakeFont(const Bakery& bakery);
 void bakeSounds(const Bakery& bakery);
 
 struct Job {
@@ -19,6 +20,7 @@ struct Job {
 inline constexpr Job kJobs[] = {
     {"pictures", bakePictures},
     {"clips", bakeClips},
+    {"font", bakeFont},
     {"sounds", bakeSounds},
 };
 
