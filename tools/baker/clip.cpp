@@ -4,6 +4,7 @@
 #include "svg_source.hpp"
 
 #include <array>
+#include <iomanip>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -19,12 +20,14 @@ json readJson(const fs::path& file) {
     return json::parse(readFile(file), nullptr, true, /*ignore_comments=*/true);
 }
 
-/// Lays a description over the one it names as its base.
+/// Lays a description over the one it names as its base, and makes the rig's path complete.
 json withBase(json description, const fs::path& file) {
     if (description.contains("rig"))
         description["rig"] = file.parent_path() / description["rig"].get<std::string>();
-    if (!description.contains("base"))
+    if (!description.contains("base")) {
+        description.emplace("rig", fs::path{file}.replace_extension(".svg"));
         return description;
+    }
     const fs::path baseFile = file.parent_path() / description["base"].get<std::string>();
     json merged = withBase(readJson(baseFile), baseFile);
     merged.merge_patch(description);
@@ -47,7 +50,7 @@ void crop(pugi::xml_node root, const std::array<double, 4>& view) {
 
 } // namespace
 
-Clip::Clip(const json& description, const fs::path& file)
+Clip::Clip(const json& description)
     : output_(description.at("output")), firstNumber_(description.value("first", 1)),
       frames_(description.value("frames", 1)) {
     std::optional<double> period;
@@ -56,7 +59,7 @@ Clip::Clip(const json& description, const fs::path& file)
     std::iota(frames_.begin(), frames_.end(), 1.0);
     frames_ = description.value("pick", frames_);
 
-    const fs::path rigFile = description.value("rig", fs::path{file}.replace_extension(".svg").string());
+    const fs::path rigFile = description.at("rig").get<std::string>();
     rig_ = parseSvgSource(readFile(rigFile), rigFile);
     if (description.contains("view"))
         crop(rig_.document_element(), description["view"]);
@@ -76,6 +79,16 @@ Svg Clip::frame(int index) const {
     for (const auto& [id, channels] : parts_)
         pose(findById(posed, id), channels, frames_.at(index));
     return Svg{posed};
+}
+
+std::string Clip::frameName(int index, int digits) const {
+    const auto place = output_.find("{}");
+    if (place == std::string::npos)
+        return output_;
+    std::ostringstream name;
+    name << output_.substr(0, place) << std::setfill('0') << std::setw(digits) << firstNumber_ + index
+         << output_.substr(place + 2);
+    return name.str();
 }
 
 void Clip::pose(pugi::xml_node part, const Channels& channels, double frame) {
@@ -107,7 +120,7 @@ std::vector<Clip> loadClips(const fs::path& file) {
         const json content = readJson(file);
         std::vector<Clip> clips;
         for (const json& description : content.is_array() ? content : json::array({content}))
-            clips.emplace_back(withBase(description, file), file);
+            clips.emplace_back(withBase(description, file));
         return clips;
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());

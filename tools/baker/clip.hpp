@@ -15,14 +15,14 @@ namespace baker {
 /// An SVG rig and the keyframes that move its parts. art/README.md describes the format.
 class Clip {
 public:
-    Clip(const nlohmann::json& description, const std::filesystem::path& file);
+    explicit Clip(const nlohmann::json& description);
 
-    const std::string& output() const { return output_; }
-    int firstNumber() const { return firstNumber_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
 
     /// The rig, posed. Counts from 0.
     Svg frame(int index) const;
+    /// The output name with the frame's number in it, padded with zeros to `digits`.
+    std::string frameName(int index, int digits = 1) const;
 
 private:
     using Channels = std::map<std::string, Track>;

@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <sstream>
 
 namespace baker {
 namespace {
@@ -28,21 +29,30 @@ std::string asText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+const std::regex kNumber{R"(-?\d*\.?\d+)"};
+
+/// What is left of a text when its numbers and spacing do not count.
+std::string shapeOf(const std::string& text) {
+    std::string shape = std::regex_replace(text, kNumber, "0");
+    std::erase(shape, ' ');
+    return shape;
+}
+
 /// Texts that differ in more than their numbers have nothing in between, and nor have colours.
 std::string blend(const std::string& from, const std::string& to, double amount) {
-    static const std::regex kNumber{R"(-?\d*\.?\d+)"};
-    if (from.find('#') != std::string::npos ||
-        std::regex_replace(from, kNumber, "0") != std::regex_replace(to, kNumber, "0"))
+    if (from.find('#') != std::string::npos || shapeOf(from) != shapeOf(to))
         return from;
 
-    std::string blended;
+    std::ostringstream blended;
     std::string rest = from;
     std::sregex_iterator target{to.begin(), to.end(), kNumber};
     for (std::smatch number; std::regex_search(rest, number, kNumber); rest = number.suffix(), ++target) {
-        blended += number.prefix();
-        blended += std::to_string(std::lerp(std::stod(number.str()), std::stod(target->str()), amount));
+        // Path data may run numbers together ("3-2"), which a change of sign would turn into one.
+        const bool runTogether = number.position() == 0 && rest != from;
+        blended << (runTogether ? " " : number.prefix().str())
+                << std::lerp(std::stod(number.str()), std::stod(target->str()), amount);
     }
-    return blended + rest;
+    return blended.str() + rest;
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace baker {
 
 void bakePictures(const Bakery& bakery);
 void bakeClips(const Bakery& bakery);
+void bakeSheet(const Bakery& bakery);
 void bakeFont(const Bakery& bakery);
 void bakeSounds(const Bakery& bakery);
 
@@ -20,6 +21,7 @@ struct Job {
 inline constexpr Job kJobs[] = {
     {"pictures", bakePictures},
     {"clips", bakeClips},
+    {"sheet", bakeSheet},
     {"font", bakeFont},
     {"sounds", bakeSounds},
 };
