@@ -10,6 +10,8 @@ void bakePictures(const Bakery& bakery);
 void bakeClips(const Bakery& bakery);
 void bakeSheet(const Bakery& bakery);
 void bakeFont(const Bakery& bakery);
+void bakePieces(const Bakery& bakery);
+void bakeThumbnails(const Bakery& bakery);
 void bakeSounds(const Bakery& bakery);
 
 struct Job {
@@ -23,6 +25,8 @@ inline constexpr Job kJobs[] = {
     {"clips", bakeClips},
     {"sheet", bakeSheet},
     {"font", bakeFont},
+    {"pieces", bakePieces},
+    {"thumbnails", bakeThumbnails},
     {"sounds", bakeSounds},
 };
 
