@@ -1,6 +1,8 @@
 #include "styles.hpp"
 #include "turf.hpp"
 
+#include <numbers>
+
 namespace baker::pieces {
 namespace {
 
@@ -69,6 +71,16 @@ void paintRockyUnderside(Pen& pen, const Shape& ground, Dice& dice) {
     }
 }
 
+void paintStarfish(Pen& pen, Point centre, double turn) {
+    constexpr int kArms = 5;
+    for (int arm = 0; arm < kArms; ++arm) {
+        const double angle = turn + 2 * std::numbers::pi * arm / kArms;
+        const Point tip = centre + Point{std::cos(angle), std::sin(angle)} * 2.8;
+        pen.line({centre, tip}, 1.7, kRed.light);
+    }
+    pen.disc(centre, 0.6, kSand.light);
+}
+
 void paintSoil(Pen& pen, const Shape& ground, Dice& dice, const Tones& tones) {
     paintStrata(pen, ground.bounds(), dice, tones);
     paintSpecks(pen, ground.bounds(), dice, tones);
@@ -93,12 +105,18 @@ void paintLand(Pen& pen, const Shape& shape, Dice& dice) {
 
 void paintSand(Pen& pen, const Shape& shape, Dice& dice) {
     const Shape ground = shape.rounded(1.4).roughened(0.4);
-    paintTufts(pen, ground, dice, 70);
+    paintTufts(pen, ground, dice, 40);
     pen.within(ground, [&] {
         paintSoil(pen, ground, dice, kSandstone);
-        paintPebbles(pen, ground, dice, kShell, 2.6);
+        paintPebbles(pen, ground, dice, kShell, 3);
+        for (Point at : dice.scatter(ground.bounds(), 52))
+            paintStarfish(pen, at, dice.roll(0, 1));
     });
     paintTurf(pen, ground, dice, {.tones = kSand, .depth = 9, .drips = 0, .lobeSpacing = 0.45});
+    pen.within(ground, [&] {
+        for (Point at : dice.scatter(ground.bounds(), 6.5))
+            pen.disc(at, dice.roll(0.25, 0.55), kSandstone.dark.faded(0.6));
+    });
     pen.outline(ground);
 }
 
