@@ -1,0 +1,19 @@
+#include "engine/stage.hpp"
+
+namespace engine {
+
+void Stage::deliverTouches(Duration now) {
+    for (Touch touch : std::exchange(queued_, {})) {
+        if (touch.phase == TouchPhase::began)
+            start_ = touch.position;
+        touch.start = start_;
+        touch.time = now;
+
+        if (touch.phase == TouchPhase::began)
+            focus_ = static_cast<DisplayObject&>(*root_).offer(touch);
+        else if (const Handle<DisplayObject> focus = touch.isOver() ? std::exchange(focus_, {}) : focus_)
+            focus->hear(touch);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#include "frame/names.hpp"
+
+#include <charconv>
+
+namespace zumbar {
+
+int getLevel(std::string_view layoutFile) {
+    const auto dash = layoutFile.find('-');
+    const auto extension = layoutFile.find(".svg", dash);
+    int level = 0;
+    if (extension != std::string_view::npos)
+        std::from_chars(layoutFile.data() + dash + 1, layoutFile.data() + extension, level);
+    return level;
+}
+
+} // namespace zumbar

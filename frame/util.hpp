@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "frame/game_state.hpp"
+
+namespace zumbar {
+
+/// The save file, and the odds and ends that several scenes share.
+class Util {
+public:
+    Util(engine::Engine& engine, GameState& gameState) : engine_(engine), gameState_(gameState) {}
+
+    /// Without a usable file the record in memory stays in use.
+    void loadScores();
+    /// A record without progress is replaced by a fresh one first; the file that it displaces is kept.
+    void saveScores();
+    /// Makes the level after this one playable, unless it already is.
+    void updateLevelsCleared(int level);
+
+    /// A picture over the whole content area.
+    engine::Handle<engine::Image> displayBackground(engine::Group& parent, const std::string& path);
+
+private:
+    engine::Engine& engine_;
+    GameState& gameState_;
+    bool mustSetFileAside_ = false;
+    bool isFileBehind_ = false;
+};
+
+} // namespace zumbar

@@ -1,0 +1,29 @@
+#include "game/scenes.hpp"
+
+#include "frame/loading_scene.hpp"
+#include "frame/reloader.hpp"
+
+namespace zumbar {
+namespace {
+
+template <class SceneType, class... Extras>
+void define(App& app, std::string_view name, Extras... extras) {
+    app.engine.scenes.define(name, [&app, extras...](const Handle<Group>& view) {
+        return std::make_unique<SceneType>(app, view, extras...);
+    });
+}
+
+} // namespace
+
+void defineScenes(App& app) {
+    define<LoadingScene>(app, scene::kLoading);
+    define<Reloader>(app, scene::kReloader);
+
+    engine::SceneManager& scenes = app.engine.scenes;
+    scenes.define(scene::kInterstitial, [&app](const Handle<Group>& view) {
+        return std::make_unique<SceneLoad>(app.engine, app.preloader, *view);
+    });
+    scenes.define(scene::kTemplate, [](const Handle<Group>&) { return std::make_unique<engine::Scene>(); });
+}
+
+} // namespace zumbar
