@@ -9,7 +9,8 @@ function(zumbar_layer target folder)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${leaf} SYMBOLIC)
 
     if(NOT arg_SOURCES)
-        file(GLOB_RECURSE arg_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
+        file(GLOB_RECURSE arg_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+            ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
         list(REMOVE_ITEM arg_SOURCES ${arg_EXCEPT})
     endif()
     list(TRANSFORM arg_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
