@@ -15,11 +15,18 @@ struct Waker : b2QueryCallback {
     }
 };
 
+void markSensor(b2Body& body, bool isSensor) {
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+        fixture->SetSensor(isSensor);
+}
+
 } // namespace
 
 void Body::remove() {
+    isAwaited_ = false;
     if (!body_)
         return;
+    stoppedInStep_ = physics_->step_;
     // Disowned at once, it takes no more part in a step that is under way.
     b2Body* const body = std::exchange(body_, nullptr);
     body->GetUserData().pointer = 0;
@@ -39,10 +46,13 @@ void Body::setType(BodyType type) {
 }
 
 void Body::setSensor(bool isSensor) {
-    if (!body_)
-        return;
-    for (b2Fixture* fixture = body_->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
-        fixture->SetSensor(isSensor);
+    // At once for the contact under way, and again for a body that is still awaited.
+    if (body_)
+        markSensor(*body_, isSensor);
+    change([this, isSensor] {
+        markSensor(*body_, isSensor);
+        wakeNeighbours();
+    });
 }
 
 void Body::setBullet(bool isBullet) {
@@ -82,6 +92,7 @@ void Body::onPostCollision(std::function<void(const PostCollision&)> listener) {
 void Body::followOwner() {
     if (!body_)
         return;
+    placedInStep_ = body_->GetWorld()->IsLocked() ? physics_->step_ : 0;
     change([this, position = owner_.position(), angle = owner_.rotation() * kRadiansPerDegree] {
         body_->SetTransform(toMetres(position, physics_->scale_), angle);
         body_->SetAwake(true);
@@ -94,7 +105,12 @@ void Body::moveOwner() {
     owner_.rotation_ = body_->GetAngle() / kRadiansPerDegree;
 }
 
-// Box2D leaves a ball asleep in mid-air when the slab under it is put somewhere else.
+void Body::moveOwnerEarly() {
+    if (type() != BodyType::Static && placedInStep_ != physics_->step_)
+        moveOwner();
+}
+
+// Box2D leaves a ball asleep in mid-air when the slab under it moves away or stops being solid.
 void Body::wakeNeighbours() {
     for (b2ContactEdge* edge = body_->GetContactList(); edge != nullptr; edge = edge->next)
         edge->other->SetAwake(true);
@@ -104,9 +120,9 @@ void Body::wakeNeighbours() {
 }
 
 void Body::change(const std::function<void()>& action) {
-    if (!body_)
+    if (!body_ && !isAwaited_)
         return;
-    if (!body_->GetWorld()->IsLocked()) {
+    if (body_ && !body_->GetWorld()->IsLocked()) {
         action();
         return;
     }

@@ -61,6 +61,8 @@ private:
 
     void followOwner();
     void moveOwner();
+    /// Shows a listener where the body is in the middle of a step.
+    void moveOwnerEarly();
     void wakeNeighbours();
     /// Runs now, or after the step if one is under way, unless the body is gone by then.
     void change(const std::function<void()>& action);
@@ -68,7 +70,12 @@ private:
     DisplayObject& owner_;
     Physics* physics_ = nullptr;
     b2Body* body_ = nullptr;
+    /// A listener has asked for a body, which can only be made when the step is over.
+    bool isAwaited_ = false;
+    /// Counts the bodies asked for; only the latest is made.
+    std::uint32_t requests_ = 0;
     std::uint64_t stoppedInStep_ = 0;
+    std::uint64_t placedInStep_ = 0;
     std::vector<std::function<void(const Collision&)>> collisionListeners_;
     std::vector<std::function<void(const PostCollision&)>> postCollisionListeners_;
 };

@@ -68,4 +68,8 @@ std::optional<Polygon> usableOutline(Polygon points) {
     return hull;
 }
 
+bool isUsableRadius(float radius) {
+    return radius >= kFlatness && radius <= kFarthestCorner;
+}
+
 } // namespace engine

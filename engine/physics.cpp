@@ -73,8 +73,8 @@ private:
 
     void BeginContact(b2Contact* contact) override {
         if (const auto [a, b] = ownersOf(contact); a && b) {
-            a->body.moveOwner();
-            b->body.moveOwner();
+            a->body.moveOwnerEarly();
+            b->body.moveOwnerEarly();
             report({a->handle(), b->handle()}, &Body::collisionListeners_,
                    Collision{.phase = ContactPhase::began});
         }
@@ -150,21 +150,24 @@ Vec2 Physics::gravity() const {
 }
 
 void Physics::addBody(const Handle<DisplayObject>& object, BodyDef def) {
-    whenIdle([this, object, def = std::move(def)] {
-        if (object)
+    if (!object)
+        return;
+    object->body.remove();
+    object->body.physics_ = this;
+    object->body.isAwaited_ = true;
+    whenIdle([this, object, def = std::move(def), request = ++object->body.requests_] {
+        if (object->body.requests_ == request && std::exchange(object->body.isAwaited_, false))
             createBody(*object, def);
     });
 }
 
 void Physics::createBody(DisplayObject& object, const BodyDef& def) {
-    object.body.remove();
     b2BodyDef bodyDef;
     bodyDef.type = toBox2d(def.type);
     bodyDef.position = toMetres(object.position(), scale_);
     bodyDef.angle = object.rotation() * kRadiansPerDegree;
     bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(&object);
     b2Body& body = *world_->CreateBody(&bodyDef);
-    object.body.physics_ = this;
     object.body.body_ = &body;
 
     const auto addOutline = [&](const Polygon& points) {
@@ -185,7 +188,10 @@ void Physics::createBody(DisplayObject& object, const BodyDef& def) {
     if (const auto* circle = std::get_if<Circle>(&def.shape)) {
         b2CircleShape shape;
         shape.m_radius = circle->radius / scale_;
-        addFixture(body, shape, def.material);
+        if (isUsableRadius(circle->radius))
+            addFixture(body, shape, def.material);
+        else
+            console_.print("Skipped the circle of \"" + object.name + "\": its radius is unusable");
     } else if (const auto* outlines = std::get_if<std::vector<Polygon>>(&def.shape)) {
         std::ranges::for_each(*outlines, addOutline);
     } else {
@@ -198,7 +204,7 @@ void Physics::createBody(DisplayObject& object, const BodyDef& def) {
 void Physics::addPivotJoint(const Handle<DisplayObject>& base, const Handle<DisplayObject>& arm, Vec2 anchor,
                             float lowerLimit, float upperLimit) {
     whenIdle([=, this] {
-        if (!base->body.exists() || !arm->body.exists() || base == arm)
+        if (!base || !arm || !base->body.exists() || !arm->body.exists() || base == arm)
             return;
         b2RevoluteJointDef joint;
         joint.Initialize(base->body.body_, arm->body.body_, toMetres(anchor, scale_));
