@@ -2,6 +2,9 @@
 
 #include "frame/loading_scene.hpp"
 #include "frame/reloader.hpp"
+#include "screens/credits_scene.hpp"
+#include "screens/level_select.hpp"
+#include "screens/main_menu.hpp"
 
 namespace zumbar {
 namespace {
@@ -18,6 +21,9 @@ void define(App& app, std::string_view name, Extras... extras) {
 void defineScenes(App& app) {
     define<LoadingScene>(app, scene::kLoading);
     define<Reloader>(app, scene::kReloader);
+    define<MainMenu>(app, scene::kMainMenu);
+    define<LevelSelect>(app, scene::kLevelSelect);
+    define<CreditsScene>(app, scene::kCredits);
 
     engine::SceneManager& scenes = app.engine.scenes;
     scenes.define(scene::kInterstitial, [&app](const Handle<Group>& view) {
