@@ -4,7 +4,40 @@
 
 #include <SDL_image.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h> // After <cstdio>, which it needs.
+
 namespace engine {
+namespace {
+
+// The library reports a failure by a call that must not return.
+bool readJpegHeader(jpeg_decompress_struct& decoder, std::string_view bytes) {
+    std::jmp_buf failure;
+    decoder.client_data = &failure;
+    decoder.err->output_message = [](j_common_ptr) {};
+    decoder.err->error_exit = [](j_common_ptr failed) {
+        std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1);
+    };
+    if (setjmp(failure) != 0)
+        return false;
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return jpeg_read_header(&decoder, TRUE) == JPEG_HEADER_OK;
+}
+
+std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
+    jpeg_error_mgr errors{};
+    jpeg_decompress_struct decoder{.err = jpeg_std_error(&errors)};
+    jpeg_create_decompress(&decoder);
+    std::optional<PixelSize> size;
+    if (readJpegHeader(decoder, bytes))
+        size = {static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height)};
+    jpeg_destroy_decompress(&decoder);
+    return size;
+}
+
+} // namespace
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     if (bytes.empty())
@@ -22,6 +55,11 @@ std::optional<PixelSize> peekPngSize(std::string_view bytes) {
     };
     const PixelSize size{numberAt(16), numberAt(20)};
     return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+std::optional<PixelSize> peekPictureSize(std::string_view bytes) {
+    const std::optional<PixelSize> png = peekPngSize(bytes);
+    return png ? png : peekJpegSize(bytes);
 }
 
 std::optional<Bitmap> takeSurface(SDL_Surface* surface) {

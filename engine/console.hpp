@@ -12,7 +12,8 @@ public:
     using Sink = std::function<void(const std::string& line)>;
 
     /// Without a sink the lines go to standard error.
-    explicit Console(Sink sink = {}) : sink_(std::move(sink)) {}
+    Console() = default;
+    explicit Console(Sink sink) : sink_(std::move(sink)) {}
 
     void print(const std::string& line) const;
 

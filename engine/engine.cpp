@@ -10,13 +10,17 @@ Engine::Engine(EngineOptions options)
     : console(std::move(options.console)), device(std::move(options.device)),
       files(console, std::move(options.resources), std::move(options.documents)), pictures(files),
       systemFont(console), audio(files, std::move(options.audioOutput)), stage(options.contentSize),
-      scenes(scheduler, stage, console) {
+      scenes(scheduler, stage, console), http(files), browser(console, std::move(options.openAddress)),
+      alerts(scheduler, stage, systemFont), webPopUp(scheduler, scenes, http, systemFont), analytics(files) {
+    if (options.hasGameNetwork)
+        gameNetwork.emplace(files, scheduler, stage, systemFont);
     setWindowSize(options.windowSize);
 }
 
 void Engine::step() {
     scheduler.advanceClock();
     stage.deliverTouches(scheduler.now());
+    http.poll();
     scheduler.runJobs();
 }
 

@@ -8,6 +8,12 @@
 #include "engine/random.hpp"
 #include "engine/scene_manager.hpp"
 #include "engine/scheduler.hpp"
+#include "engine/services/address.hpp"
+#include "engine/services/alerts.hpp"
+#include "engine/services/analytics.hpp"
+#include "engine/services/game_network.hpp"
+#include "engine/services/http.hpp"
+#include "engine/services/web_pop_up.hpp"
 #include "engine/stage.hpp"
 #include "engine/system_text.hpp"
 
@@ -27,6 +33,8 @@ struct EngineOptions {
     Device device;
     Console console;
     std::unique_ptr<AudioOutput> audioOutput;
+    Browser::Opener openAddress;
+    bool hasGameNetwork = true;
 };
 
 /// The platform that a game runs on. It needs no window: whoever owns it feeds it touches, steps it
@@ -35,7 +43,7 @@ class Engine {
 public:
     explicit Engine(EngineOptions options);
 
-    /// One logical frame: input, timers, tweens, physics, sprites, per-frame listeners.
+    /// One logical frame: input, network answers, timers, tweens, physics, sprites, per-frame listeners.
     void step();
     void draw(Renderer& renderer) const;
 
@@ -58,6 +66,14 @@ public:
     Audio audio;
     Stage stage;
     SceneManager scenes;
+
+    Http http;
+    const Browser browser;
+    Alerts alerts;
+    WebPopUp webPopUp;
+    Analytics analytics;
+    /// Not every platform has one.
+    std::optional<GameNetwork> gameNetwork;
 
 private:
     PixelSize windowSize_;

@@ -34,6 +34,9 @@ struct Rect {
     constexpr float bottom() const { return y + height; }
     constexpr Size size() const { return {width, height}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr Rect inset(float margin) const {
+        return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
+    }
     constexpr bool contains(Vec2 p) const {
         return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
     }

@@ -26,6 +26,12 @@ Size Picture::size() const {
     return {inUnits(pixels.width), inUnits(pixels.height)};
 }
 
+PicturePtr pictureOf(Bitmap bitmap, float density) {
+    const PixelSize size = bitmap.size;
+    return std::make_shared<const Picture>(
+        Picture{size, density, [pixels = std::move(bitmap)] { return pixels; }});
+}
+
 PicturePtr Pictures::load(const std::string& path) {
     for (const Variant& variant : kVariants) {
         if (pixelsPerUnit_ <= variant.forWindowsAbove)

@@ -29,6 +29,9 @@ struct Picture {
 /// Null stands for a picture that could not be loaded, and draws nothing.
 using PicturePtr = std::shared_ptr<const Picture>;
 
+/// A picture of pixels that are already in memory.
+PicturePtr pictureOf(Bitmap bitmap, float density);
+
 /// The pictures of the resource directory, shared by path for as long as anything shows them.
 class Pictures {
 public:

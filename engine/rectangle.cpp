@@ -8,10 +8,9 @@ namespace {
 constexpr int kStepsPerCorner = 6;
 
 Polygon roundedCorners(const Rect& rect, float radius) {
-    const Rect inner{rect.x + radius, rect.y + radius, rect.width - 2 * radius, rect.height - 2 * radius};
     Polygon points;
     Vec2 spoke{-radius, 0};
-    for (const Vec2 centre : cornersOf(inner)) {
+    for (const Vec2 centre : cornersOf(rect.inset(radius))) {
         for (int step = 0; step <= kStepsPerCorner; ++step)
             points.push_back(centre + rotated(spoke, 90.0F * static_cast<float>(step) / kStepsPerCorner));
         spoke = {-spoke.y, spoke.x};

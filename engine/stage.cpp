@@ -16,4 +16,9 @@ void Stage::deliverTouches(Duration now) {
     }
 }
 
+void Stage::cancelTouch(Duration now) {
+    if (const Handle<DisplayObject> focus = std::exchange(focus_, {}))
+        focus->hear({TouchPhase::cancelled, start_, start_, now});
+}
+
 } // namespace engine

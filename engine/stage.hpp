@@ -22,6 +22,8 @@ public:
     void deliverTouches(Duration now);
     /// The rest of the touch under way goes unheard.
     void dropFocus() { focus_ = {}; }
+    /// Likewise, but whoever has the touch hears that it was cancelled.
+    void cancelTouch(Duration now);
 
     void draw(Renderer& renderer) const { root_->draw(renderer, {}); }
 

@@ -7,16 +7,24 @@
 
 namespace engine {
 
+enum class FontWeight : std::uint8_t { regular, bold };
+
+struct TextStyle {
+    float size = 12;
+    Colour colour = kWhite;
+    FontWeight weight = FontWeight::regular;
+};
+
 /// The machine's own sans-serif font, found and opened when it is first needed.
 class SystemFont {
 public:
     explicit SystemFont(const Console& console);
     ~SystemFont();
 
-    /// What a line of UTF-8 covers at that size, in content units; the same in any window.
-    Size measure(const std::string& text, float size);
+    /// What a line of UTF-8 covers in that style, in content units; the same in any window.
+    Size measure(const std::string& text, const TextStyle& style);
     /// The line in white, sharp at the given number of pixels to a unit.
-    std::optional<Bitmap> render(const std::string& text, float size, float pixelsPerUnit);
+    std::optional<Bitmap> render(const std::string& text, const TextStyle& style, float pixelsPerUnit);
 
 private:
     class Faces;
@@ -29,7 +37,9 @@ private:
 /// One line of text in the system font.
 class SystemText : public DisplayObject {
 public:
-    SystemText(SystemFont& font, std::string text, float size, Colour colour = kWhite);
+    SystemText(SystemFont& font, std::string text, const TextStyle& style);
+    SystemText(SystemFont& font, std::string text, float size, Colour colour = kWhite)
+        : SystemText(font, std::move(text), TextStyle{size, colour}) {}
 
     const std::string& text() const { return text_; }
     Rect localBounds() const override { return boundsFor(extent_); }
@@ -40,8 +50,7 @@ protected:
 private:
     SystemFont& font_;
     std::string text_;
-    float size_;
-    Colour colour_;
+    TextStyle style_;
     Size extent_;
     mutable PicturePtr picture_;
 };

@@ -2,8 +2,8 @@
 
 namespace zumbar {
 
-App::App(engine::Engine& platform)
-    : engine(platform), util(platform, gameState), gWS(platform),
+App::App(engine::Engine& platform, Settings buildValues)
+    : engine(platform), settings(std::move(buildValues)), util(platform, settings, gameState), gWS(platform),
       shadowFont(loadBitmapFont(platform.files, platform.pictures, "shadowFont.fnt")) {}
 
 Handle<engine::BitmapText> App::newText(Group& parent, std::string text, Vec2 position, float scale) const {

@@ -6,6 +6,7 @@
 #include "frame/game_state.hpp"
 #include "frame/names.hpp"
 #include "frame/preloader.hpp"
+#include "frame/settings.hpp"
 #include "frame/util.hpp"
 
 namespace zumbar {
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 
 /// Everything that lasts for a whole run. It is handed down, so one process can hold many games.
 struct App {
-    explicit App(engine::Engine& platform);
+    App(engine::Engine& platform, Settings buildValues);
 
     /// A line of the game's own lettering, with its centre at `position`.
     Handle<engine::BitmapText> newText(Group& parent, std::string text, Vec2 position, float scale) const;
@@ -30,6 +31,7 @@ struct App {
     }
 
     engine::Engine& engine;
+    const Settings settings;
     GameState gameState;
     Util util;
     GlobalRecord gWS;

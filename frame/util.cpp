@@ -40,4 +40,11 @@ engine::Handle<engine::Image> Util::displayBackground(engine::Group& parent, con
     return engine_.newImage(parent, path, kScreenCentre, kContentSize);
 }
 
+bool Util::checkNetwork() {
+    if (engine::Http::probe(settings_.probeAddress))
+        return true;
+    engine_.alerts.show({"Alert", "An internet connection is required to use this feature.", {"Exit"}});
+    return false;
+}
+
 } // namespace zumbar

@@ -2,13 +2,15 @@
 
 #include "engine/engine.hpp"
 #include "frame/game_state.hpp"
+#include "frame/settings.hpp"
 
 namespace zumbar {
 
 /// The save file, and the odds and ends that several scenes share.
 class Util {
 public:
-    Util(engine::Engine& engine, GameState& gameState) : engine_(engine), gameState_(gameState) {}
+    Util(engine::Engine& engine, const Settings& settings, GameState& gameState)
+        : engine_(engine), settings_(settings), gameState_(gameState) {}
 
     /// Without a usable file the record in memory stays in use.
     void loadScores();
@@ -20,8 +22,12 @@ public:
     /// A picture over the whole content area.
     engine::Handle<engine::Image> displayBackground(engine::Group& parent, const std::string& path);
 
+    /// Whether there is a connection; if not, an alert says so. Blocks for two seconds at most.
+    bool checkNetwork();
+
 private:
     engine::Engine& engine_;
+    const Settings& settings_;
     GameState& gameState_;
     bool mustSetFileAside_ = false;
     bool isFileBehind_ = false;

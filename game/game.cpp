@@ -12,12 +12,34 @@ engine::EngineOptions withContentSize(engine::EngineOptions options) {
     return options;
 }
 
+void startGameNetwork(engine::Engine& engine, const Settings& settings) {
+    if (!engine.gameNetwork) {
+        engine.alerts.show({std::string(engine::GameNetwork::kName), "Library not found!", {"OK"}});
+    } else if (settings.productKey.empty() || settings.productSecret.empty()) {
+        const auto learnMore = [&](std::size_t button) {
+            if (button == 0)
+                engine.browser.open(settings.developerPage);
+        };
+        engine.alerts.show({"OpenFeint Init Failed",
+                            "To use OpenFeint in your game, you need to get a product key and product "
+                            "secret. This can be done on the OpenFeint website.",
+                            {"Learn More", "Ok"},
+                            learnMore});
+    } else {
+        engine.gameNetwork->init({"openfeint", settings.productKey, settings.productSecret,
+                                  std::string(kDisplayName), settings.applicationId});
+    }
+}
+
 } // namespace
 
-Game::Game(GameOptions options) : engine(withContentSize(std::move(options.engine))), app(engine) {
+Game::Game(GameOptions options)
+    : engine(withContentSize(std::move(options.engine))), app(engine, std::move(options.settings)) {
     defineScenes(app);
+    engine.analytics.init(app.settings.analyticsKey);
     engine.random.seed(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
     engine.scenes.changeScene(scene::kLoading, engine::Effect::none);
+    startGameNetwork(engine, app.settings);
 }
 
 bool Game::open(std::string_view sceneName) {

@@ -9,6 +9,7 @@ struct GameOptions {
     engine::EngineOptions engine;
     /// Without one, the clock seeds the random generator.
     std::optional<std::uint32_t> seed;
+    Settings settings = buildSettings();
 };
 
 /// One whole game on its engine, from start-up on. The owner steps and draws the engine.

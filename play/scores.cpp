@@ -13,6 +13,10 @@ void Scores::updateScores() {
     const int score = timeScore_ + state.scoreOfSweets + (state.scores.excellent ? kExcellentBonus : 0);
     state.gameScores.setLevelScore(getLevel(state.currentlevel), score);
     app_.util.saveScores();
+
+    const int total = getTotalScores();
+    if (const auto& gameNetwork = app_.engine.gameNetwork)
+        gameNetwork->request("setHighScore", {app_.settings.leaderboardId, total, std::to_string(total)});
 }
 
 int Scores::getLevelScore(std::string_view layoutFile) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace test {
 namespace fs = std::filesystem;
@@ -25,6 +27,9 @@ zumbar::GameOptions recordedIn(Transcript& transcript, zumbar::GameOptions optio
     options.engine.console =
         engine::Console([&transcript](const std::string& line) { transcript.lines.push_back(line); });
     options.engine.audioOutput = std::make_unique<RecordingOutput>(transcript.sounds);
+    options.engine.openAddress = [&transcript](const std::string& address) {
+        transcript.opened.push_back(address);
+    };
     return options;
 }
 
@@ -70,6 +75,26 @@ std::vector<std::string> TestGame::texts() const {
     for (const auto& line : all<engine::SystemText>())
         shown.push_back(line->text());
     return shown;
+}
+
+void TestGame::tapText(std::string_view text) {
+    const auto texts = all<engine::SystemText>();
+    const auto line = std::ranges::find(texts, text, [](const auto& shown) { return shown->text(); });
+    ASSERT_NE(line, texts.end()) << text << " is not shown";
+    tap((*line)->bounds().centre());
+}
+
+void TestGame::finishRequests() {
+    for (; !engine.http.isIdle(); std::this_thread::sleep_for(1ms))
+        engine.http.poll();
+}
+
+std::vector<std::string> TestGame::events() const {
+    std::istringstream log(engine.files.readDocument(engine::Analytics::kFile).value_or(""));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(log, line);)
+        names.push_back(line.substr(line.find('\t') + 1));
+    return names;
 }
 
 std::vector<Handle<engine::DisplayObject>> TestGame::everything(bool hiddenToo) const {

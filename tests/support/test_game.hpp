@@ -16,6 +16,7 @@ using engine::Vec2;
 struct Transcript {
     std::vector<std::string> lines;
     std::vector<std::string> sounds; ///< File names, in the order they started.
+    std::vector<std::string> opened; ///< Addresses opened outside the game.
 
     /// How many lines hold that text.
     int printed(std::string_view text) const;
@@ -42,6 +43,13 @@ public:
     }
     /// Every line of bitmap or system text that is shown.
     std::vector<std::string> texts() const;
+    /// Taps the system text that reads so: a button of an alert, or a link on a page that is not scrolled.
+    void tapText(std::string_view text);
+
+    /// Waits, with the game's clock standing still, until every request and any that it leads to is over.
+    void finishRequests();
+    /// The names of the analytics events so far.
+    std::vector<std::string> events() const;
 
 private:
     std::vector<Handle<engine::DisplayObject>> everything(bool hiddenToo) const;

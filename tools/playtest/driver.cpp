@@ -3,7 +3,11 @@
 namespace playtest {
 
 zumbar::GameOptions defaultOptions() {
-    return {.engine = {.windowSize = {960, 640}, .resources = ZUMBAR_SOURCE_ASSETS}, .seed = 1};
+    zumbar::GameOptions options{.engine = {.windowSize = {960, 640}, .resources = ZUMBAR_SOURCE_ASSETS},
+                                .seed = 1};
+    options.settings.promotionServer.clear();
+    options.settings.probeAddress.clear();
+    return options;
 }
 
 Driver::Driver(zumbar::GameOptions options) : game(withDocuments(std::move(options))) {}

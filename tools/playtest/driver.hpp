@@ -9,7 +9,7 @@ namespace playtest {
 using engine::Duration;
 using engine::Vec2;
 
-/// The shipped resources, a 960 by 640 window, seed 1, and no documents directory yet.
+/// The shipped resources, a 960 by 640 window, seed 1, no server to talk to, and no documents directory yet.
 zumbar::GameOptions defaultOptions();
 
 /// Plays the real game from start-up without a window or a sound device, as fast as it can.
