@@ -10,7 +10,7 @@ void Stage::deliverTouches(Duration now) {
         touch.time = now;
 
         if (touch.phase == TouchPhase::began)
-            focus_ = static_cast<DisplayObject&>(*root_).offer(touch);
+            begin(touch);
         else if (const Handle<DisplayObject> focus = touch.isOver() ? std::exchange(focus_, {}) : focus_)
             focus->hear(touch);
     }
@@ -19,6 +19,14 @@ void Stage::deliverTouches(Duration now) {
 void Stage::cancelTouch(Duration now) {
     if (const Handle<DisplayObject> focus = std::exchange(focus_, {}))
         focus->hear({TouchPhase::cancelled, start_, start_, now});
+}
+
+void Stage::begin(const Touch& touch) {
+    // The listener that takes the touch may itself drop the focus, by changing the scene.
+    focus_ = root_;
+    const Handle<DisplayObject> taker = static_cast<DisplayObject&>(*root_).offer(touch);
+    if (focus_)
+        focus_ = taker;
 }
 
 } // namespace engine

@@ -33,6 +33,8 @@ public:
     const Handle<Group> systemLayer = root_->add<Group>();
 
 private:
+    void begin(const Touch& touch);
+
     Size size_;
     std::vector<Touch> queued_;
     Handle<DisplayObject> focus_;
