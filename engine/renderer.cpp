@@ -30,8 +30,10 @@ void bleedEdges(Bitmap& bitmap) {
     for (int i = 0; i < count; ++i) {
         if ((pixels[i] & kAlphaMask) != 0)
             continue;
-        for (const int neighbour : {i - 1, i + 1, i - width, i + width}) {
-            if (neighbour >= 0 && neighbour < count && (pixels[neighbour] & kAlphaMask) != 0) {
+        for (const int neighbour : {i - 1, i + 1, i - width, i + width, i - width - 1, i - width + 1,
+                                    i + width - 1, i + width + 1}) {
+            if (neighbour >= 0 && neighbour < count && (pixels[neighbour] & kAlphaMask) != 0 &&
+                std::abs(neighbour % width - i % width) <= 1) {
                 pixels[i] = pixels[neighbour] & ~kAlphaMask;
                 break;
             }
