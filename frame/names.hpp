@@ -29,6 +29,13 @@ inline constexpr std::string_view kInterstitial = "sceneLoad";
 inline constexpr std::string_view kTemplate = "template";
 } // namespace scene
 
+/// What devices call themselves.
+namespace platform {
+inline constexpr std::string_view kIos = "iPhone OS";
+inline constexpr std::string_view kMacOs = "Mac OS X";
+inline constexpr std::string_view kAndroid = "Android";
+} // namespace platform
+
 inline std::string levelSceneName(int level) {
     return "start-" + std::to_string(level);
 }

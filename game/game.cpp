@@ -7,6 +7,8 @@
 namespace zumbar {
 namespace {
 
+constexpr int kLaunchesPerRatingPrompt = 5;
+
 engine::EngineOptions withContentSize(engine::EngineOptions options) {
     options.contentSize = kContentSize;
     return options;
@@ -35,7 +37,9 @@ void startGameNetwork(engine::Engine& engine, const Settings& settings) {
 
 Game::Game(GameOptions options)
     : engine(withContentSize(std::move(options.engine))), app(engine, std::move(options.settings)) {
-    defineScenes(app);
+    defineScenes(app, promote);
+    if (engine.device.platformName == platform::kIos)
+        promote.offerRating(kLaunchesPerRatingPrompt, app.settings.ratingLink);
     engine.analytics.init(app.settings.analyticsKey);
     engine.random.seed(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
     engine.scenes.changeScene(scene::kLoading, engine::Effect::none);

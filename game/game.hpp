@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/app.hpp"
+#include "screens/promote.hpp"
 
 namespace zumbar {
 
@@ -25,6 +26,7 @@ public:
 
     engine::Engine engine;
     App app;
+    Promote promote{app};
 };
 
 } // namespace zumbar

@@ -18,10 +18,10 @@ void define(App& app, std::string_view name, Extras... extras) {
 
 } // namespace
 
-void defineScenes(App& app) {
+void defineScenes(App& app, Promote& promote) {
     define<LoadingScene>(app, scene::kLoading);
     define<Reloader>(app, scene::kReloader);
-    define<MainMenu>(app, scene::kMainMenu);
+    define<MainMenu>(app, scene::kMainMenu, std::ref(promote));
     define<LevelSelect>(app, scene::kLevelSelect);
     define<CreditsScene>(app, scene::kCredits);
 

@@ -2,6 +2,7 @@
 
 #include "play/scores.hpp"
 #include "screens/common.hpp"
+#include "screens/promotion_pages.hpp"
 
 namespace zumbar {
 namespace {
@@ -77,7 +78,7 @@ void LevelSelect::addTile(Group& view, const Thumbnail& record) {
     const Size size = level == kGiftTile ? kGiftTileSize : kTileSize;
     const Handle<Group> tile = view.add<Group>();
     const auto picture = app_.engine.newImage(*tile, record.thumb, {}, size);
-    picture->isVisible = level != kGiftTile || app_.engine.device.platformName != "Android";
+    picture->isVisible = level != kGiftTile || app_.engine.device.platformName != platform::kAndroid;
 
     const int playable = app_.gameState.levels_cleared;
     if (isLevel(level) && level != playable) {
@@ -102,6 +103,8 @@ void LevelSelect::showContent(const std::string& layoutFile) {
     const int level = getLevel(layoutFile);
     if (isLevel(level) && level <= app_.gameState.levels_cleared)
         startLevel(level);
+    else if (level == kGiftTile && app_.engine.device.platformName == platform::kIos)
+        app_.engine.browser.open(giftAddress(app_.settings));
 }
 
 void LevelSelect::startLevel(int level) {
@@ -112,6 +115,7 @@ void LevelSelect::startLevel(int level) {
     musicTimer_.cancel();
     app_.engine.audio.stop(engine::kMusicChannel);
     app_.fadeTo(scene::kLoading);
+    app_.engine.analytics.logEvent("Level" + std::to_string(level) + "Play Event");
 }
 
 } // namespace zumbar

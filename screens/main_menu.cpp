@@ -1,6 +1,7 @@
 #include "screens/main_menu.hpp"
 
 #include "screens/common.hpp"
+#include "screens/promotion_pages.hpp"
 
 namespace zumbar {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kRaysTurn = 0.1F;
 constexpr float kOuterSunTurn = 0.3F;
 
 constexpr float kButtonColumn = kW - 75;
+constexpr engine::Rect kMoreGamesArea{100, 10, kW - 110, kH - 20};
 
 std::string asset(const char* name) {
     return std::string("commons/assets/images/backgrounds/") + name;
@@ -20,7 +22,7 @@ std::string asset(const char* name) {
 
 } // namespace
 
-MainMenu::MainMenu(App& app, const Handle<Group>& view)
+MainMenu::MainMenu(App& app, const Handle<Group>& view, Promote& promote)
     : app_(app), scope_(app.engine.scheduler), buttons_(app), clouds_(app),
       click_(app.engine.audio.loadSound("click.mp3")) {
     addScenery(*view);
@@ -34,6 +36,7 @@ MainMenu::MainMenu(App& app, const Handle<Group>& view)
 
     if (app.gameState.music_state == Switch::on)
         playMenuMusic(app, kMusicFadeIn);
+    promote.displayNews(newsListAddress(app.settings));
 }
 
 void MainMenu::addScenery(Group& view) {
@@ -95,18 +98,39 @@ void MainMenu::hideCredits() {
     creditsBack_->isVisible = false;
 }
 
-void MainMenu::showMoreGames() {}
+void MainMenu::showMoreGames() {
+    if (app_.util.checkNetwork()) {
+        click();
+        moreGamesBack_->isVisible = true;
+        app_.engine.webPopUp.show(kMoreGamesArea, moreGamesAddress(app_.settings),
+                                  [this](const std::string& address) { return mayLoadInPopUp(address); });
+    }
+    app_.engine.analytics.logEvent("More Games Clicked");
+}
+
+bool MainMenu::mayLoadInPopUp(const std::string& address) {
+    if (!isStoreAddress(app_.settings, address))
+        return true;
+    app_.engine.browser.open(address);
+    moreGamesBack_->isVisible = false;
+    return false;
+}
 
 void MainMenu::hideMoreGames() {
+    app_.engine.webPopUp.close();
     moreGamesBack_->isVisible = false;
 }
 
 void MainMenu::openSocialPage() {
     click();
+    app_.engine.browser.open(app_.settings.socialPage);
+    app_.engine.analytics.logEvent("FaceBook Page Clicked");
 }
 
 void MainMenu::showLeaderboards() {
     click();
+    if (app_.engine.gameNetwork)
+        app_.engine.gameNetwork->showLeaderboards();
 }
 
 void MainMenu::bgMusic(bool isOn) {

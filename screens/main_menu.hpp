@@ -3,12 +3,14 @@
 #include "play/buttons.hpp"
 #include "play/clouds.hpp"
 #include "screens/credits_roll.hpp"
+#include "screens/promote.hpp"
 
 namespace zumbar {
 
+/// The island with the title, and the way to everything else.
 class MainMenu : public engine::Scene {
 public:
-    MainMenu(App& app, const Handle<Group>& view);
+    MainMenu(App& app, const Handle<Group>& view, Promote& promote);
 
 private:
     void addScenery(Group& view);
@@ -21,6 +23,7 @@ private:
     void showCredits();
     void hideCredits();
     void showMoreGames();
+    bool mayLoadInPopUp(const std::string& address);
     void hideMoreGames();
     void openSocialPage();
     void showLeaderboards();
