@@ -2,6 +2,9 @@
 
 #include "frame/loading_scene.hpp"
 #include "frame/reloader.hpp"
+#include "levels/level_scene.hpp"
+#include "levels/sandbox_scene.hpp"
+#include "play/level_complete_pop_up.hpp"
 #include "screens/credits_scene.hpp"
 #include "screens/level_select.hpp"
 #include "screens/main_menu.hpp"
@@ -24,6 +27,11 @@ void defineScenes(App& app, Promote& promote) {
     define<MainMenu>(app, scene::kMainMenu, std::ref(promote));
     define<LevelSelect>(app, scene::kLevelSelect);
     define<CreditsScene>(app, scene::kCredits);
+    define<LevelCompletePopUp>(app, scene::kLevelComplete);
+    define<LevelFailedPopUp>(app, scene::kLevelFailed);
+    define<SandboxScene>(app, scene::kSandbox);
+    for (int level = 1; level <= kLevelCount; ++level)
+        define<LevelScene>(app, levelSceneName(level), std::cref(levelProfile(level)));
 
     engine::SceneManager& scenes = app.engine.scenes;
     scenes.define(scene::kInterstitial, [&app](const Handle<Group>& view) {

@@ -10,13 +10,22 @@ void Scores::init() {
 
 void Scores::updateScores() {
     GameState& state = app_.gameState;
-    const int score = timeScore_ + state.scoreOfSweets + (state.scores.excellent ? kExcellentBonus : 0);
-    state.gameScores.setLevelScore(getLevel(state.currentlevel), score);
+    state.gameScores.setLevelScore(getLevel(state.currentlevel), levelScore());
     app_.util.saveScores();
 
     const int total = getTotalScores();
     if (const auto& gameNetwork = app_.engine.gameNetwork)
         gameNetwork->request("setHighScore", {app_.settings.leaderboardId, total, std::to_string(total)});
+}
+
+void Scores::updateScoresIfChanged() {
+    if (levelScore() != getLevelScore(app_.gameState.currentlevel))
+        updateScores();
+}
+
+int Scores::levelScore() const {
+    const GameState& state = app_.gameState;
+    return timeScore_ + state.scoreOfSweets + (state.scores.excellent ? kExcellentBonus : 0);
 }
 
 int Scores::getLevelScore(std::string_view layoutFile) const {

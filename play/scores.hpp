@@ -16,6 +16,7 @@ public:
     void stopScores() { scope_.cancelAll(); }
     /// Saves the score of the level being played, better or worse than before, and submits the total.
     void updateScores();
+    void updateScoresIfChanged();
 
     int getLevelScore(std::string_view layoutFile) const;
     /// The time part of the score that the level being played has just saved.
@@ -24,6 +25,8 @@ public:
 
 private:
     static constexpr int kFullTimeScore = 300;
+
+    int levelScore() const;
 
     App& app_;
     engine::Scope scope_;

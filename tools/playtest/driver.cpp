@@ -60,6 +60,10 @@ engine::Renderer& Driver::draw() {
     return *renderer_;
 }
 
+zumbar::LevelScene* Driver::level() const {
+    return dynamic_cast<zumbar::LevelScene*>(engine.scenes.scene());
+}
+
 zumbar::GameOptions Driver::withDocuments(zumbar::GameOptions options) {
     if (options.engine.documents.empty())
         options.engine.documents = documents_.emplace().path();

@@ -2,6 +2,7 @@
 
 #include "engine/renderer.hpp"
 #include "game/game.hpp"
+#include "levels/level_scene.hpp"
 #include "playtest/temporary_directory.hpp"
 
 namespace playtest {
@@ -40,6 +41,8 @@ public:
     /// Draws what the player would see.
     engine::Renderer& draw();
 
+    /// Null unless a level is the current scene.
+    zumbar::LevelScene* level() const;
     const std::string& scene() const { return engine.scenes.sceneName(); }
     const std::string& popUp() const { return engine.scenes.popUpName(); }
 

@@ -1,0 +1,42 @@
+#include "playtest/level_checks.hpp"
+#include "support/solutions.hpp"
+#include "support/test_game.hpp"
+
+namespace test {
+namespace {
+
+using testing::IsEmpty;
+
+zumbar::GameOptions quietOptions() {
+    zumbar::GameOptions options = playtest::defaultOptions();
+    options.engine.console = engine::Console([](const std::string&) {});
+    return options;
+}
+
+class ShippedLevel : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevel, BuildsAndDrawsWithoutComplaint) {
+    TestGame game;
+    game.openLevel(GetParam());
+    ASSERT_NE(game.level(), nullptr);
+    game.draw();
+    EXPECT_THAT(game.lines, testing::ElementsAre("FILE DATA IS NILL"));
+}
+
+TEST_P(ShippedLevel, IsWonByItsSolution) {
+    EXPECT_THAT(playtest::checkSolution(solutionOf(GetParam()), quietOptions), IsEmpty());
+}
+
+TEST_P(ShippedLevel, IsFair) {
+    EXPECT_GE(playtest::countFairWins(solutionOf(GetParam()), quietOptions), playtest::kFairWins);
+}
+
+TEST_P(ShippedLevel, Rests) {
+    EXPECT_THAT(playtest::checkRest(GetParam(), quietOptions), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedLevel, testing::Range(1, zumbar::kLevelCount + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace test

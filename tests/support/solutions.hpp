@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playtest/script.hpp"
+
+#include <fstream>
+
+namespace test {
+
+/// The recorded win of a shipped level. Its first command opens the level.
+inline playtest::Script solutionOf(int level) {
+    std::ifstream file(ZUMBAR_TESTS_DIR "/solutions/level-" + std::to_string(level) + ".txt");
+    playtest::Script script = playtest::parseScript(file);
+    if (script.empty() || script.front().numbers != std::vector{static_cast<float>(level)})
+        throw std::runtime_error("there is no solution that opens level " + std::to_string(level));
+    return script;
+}
+
+} // namespace test
