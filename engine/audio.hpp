@@ -33,6 +33,7 @@ public:
     virtual void stop(int channel) { looping_.erase(channel); }
     virtual bool isPlaying(int channel) const { return looping_.contains(channel); }
     virtual void setVolume(float /*volume*/) {}
+    virtual void setPaused(bool /*isPaused*/) {}
 
 private:
     std::set<int> looping_;
@@ -59,6 +60,8 @@ public:
 
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume);
+    /// Holds every channel where it is.
+    void setPaused(bool isPaused) { output_->setPaused(isPaused); }
 
 private:
     Sound unusable(const std::string& name, std::string_view reason);
