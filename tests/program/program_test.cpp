@@ -1,0 +1,98 @@
+#include "virtual_screen.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace test {
+namespace {
+namespace fs = std::filesystem;
+
+using Words = std::vector<std::string>;
+
+class Program : public testing::Test {
+protected:
+    Words command(const std::string& display, const Words& arguments = {},
+                  const fs::path& program = ZUMBAR_PROGRAM) const {
+        // Graphics drivers leak, which is no fault of the game's.
+        Words words{"env",
+                    "-i",
+                    "ASAN_OPTIONS=detect_leaks=0",
+                    "SDL_AUDIODRIVER=dummy",
+                    "HOME=" + home.path().string(),
+                    "DISPLAY=" + display,
+                    program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return words;
+    }
+
+    bool drawsAPicture() {
+        return screen.findWindow("Dorvel Kambu") && eventually([this] {
+                   const std::vector<std::uint32_t> pixels = screen.capture().pixels;
+                   return std::set(pixels.begin(), pixels.end()).size() > 500;
+               });
+    }
+
+    playtest::TemporaryDirectory home;
+    VirtualScreen screen;
+};
+
+TEST_F(Program, DrawsAndEndsCleanlyOnSigterm) {
+    Process game(command(screen.name()));
+    ASSERT_TRUE(drawsAPicture()) << game.errors();
+    EXPECT_THAT(screen.capture().size, testing::FieldsAre(960, 640));
+    game.terminate();
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+TEST_F(Program, FollowsTheMouseAfterAResizeAndEndsCleanlyOnClose) {
+    Process game(command(screen.name(), {"--window", "600x400"}));
+    ASSERT_TRUE(drawsAPicture()) << game.errors();
+    EXPECT_THAT(screen.capture().size, testing::FieldsAre(600, 400));
+    screen.act({"windowsize", "WINDOW", "480", "320"});
+
+    // The main menu's play button leads to the level select, which writes the save file.
+    EXPECT_TRUE(eventually([this] {
+        screen.act({"mousemove", "--window", "WINDOW", "405", "120", "click", "1"});
+        return fs::exists(home.path() / ".local/share/zumbar/scores.json");
+    }));
+    screen.closeWindow();
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+TEST_F(Program, FindsItsAssetsOnceInstalled) {
+    const fs::path prefix = home.path() / "games";
+    Process install({ZUMBAR_CMAKE, "--install", fs::path(ZUMBAR_PROGRAM).parent_path(), "--prefix", prefix});
+    ASSERT_EQ(install.wait(), 0) << install.errors();
+    const Process game(command(screen.name(), {}, prefix / "bin/zumbar"));
+    EXPECT_TRUE(drawsAPicture()) << game.errors();
+}
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    const std::pair<Words, std::string> cases[]{
+        {command(screen.name(), {"--fullscreen"}), "--fullscreen"},
+        {command(screen.name(), {"--window", "960"}), "--window"},
+        {command(screen.name(), {"--window", "0x0"}), "--window"},
+        {command(screen.name(), {"--scene", "attic"}), "attic"},
+        {command(screen.name(), {"--resources", "nowhere"}), "resource directory"},
+        {command(""), "display"},
+        {command(":9876"), "display"},
+    };
+    for (const auto& [words, reason] : cases) {
+        Process game(words);
+        EXPECT_THAT(game.wait(), testing::Optional(testing::Ne(0))) << reason;
+        EXPECT_THAT(game.errors(), testing::MatchesRegex("zumbar: [^\n]*" + reason + "[^\n]*\n"));
+    }
+}
+
+TEST_F(Program, TellsItsVersionAndOptionsWithoutADisplay) {
+    for (const auto& [option, text] :
+         {std::pair("--version", "Dorvel Kambu 1.0"), std::pair("--help", "--scene")}) {
+        Process game(command("", {option}));
+        EXPECT_EQ(game.wait(), 0);
+        EXPECT_THAT(game.output(), testing::HasSubstr(text));
+    }
+}
+
+} // namespace
+} // namespace test
