@@ -1,3 +1,4 @@
+#include "game/window_option.hpp"
 #include "playtest/level_checks.hpp"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +37,7 @@ int runPlaytest(int argc, char** argv) {
     const zumbar::GameOptions defaults = playtest::defaultOptions();
     std::string documents;
     std::string resources = defaults.engine.resources;
-    std::array window{defaults.engine.windowSize.width, defaults.engine.windowSize.height};
+    engine::PixelSize window = defaults.engine.windowSize;
     std::optional<std::uint32_t> seed = defaults.seed;
     bool isCheck = false;
     std::string scriptPath;
@@ -44,10 +45,7 @@ int runPlaytest(int argc, char** argv) {
     CLI::App cli("Plays the game from a script, without a window or sound, as fast as it can.");
     cli.add_option("--documents", documents, "Where the game saves (default: a fresh temporary directory)");
     cli.add_option("--resources", resources, "The resource directory")->check(CLI::ExistingDirectory);
-    cli.add_option("--window", window, "The size of a shot")
-        ->type_name("WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 8192));
+    zumbar::addWindowOption(cli, window);
     cli.add_option("--seed", seed, "Seeds the birds and the bobbing of sweets");
     cli.add_flag(
         "--check", isCheck,
@@ -65,7 +63,7 @@ int runPlaytest(int argc, char** argv) {
         zumbar::GameOptions made = playtest::defaultOptions();
         made.engine.documents = documents;
         made.engine.resources = resources;
-        made.engine.windowSize = {window[0], window[1]};
+        made.engine.windowSize = window;
         made.seed = seed;
         if (isCheck) // Fifty runs would say everything fifty times.
             made.engine.console = engine::Console([](const std::string&) {});

@@ -21,13 +21,8 @@ struct Job {
 
 /// Jobs run in this order, so a job may use what an earlier one has baked.
 inline constexpr Job kJobs[] = {
-    {"pictures", bakePictures},
-    {"clips", bakeClips},
-    {"sheet", bakeSheet},
-    {"font", bakeFont},
-    {"pieces", bakePieces},
-    {"thumbnails", bakeThumbnails},
-    {"sounds", bakeSounds},
+    {"pictures", bakePictures}, {"clips", bakeClips},           {"sheet", bakeSheet},   {"font", bakeFont},
+    {"pieces", bakePieces},     {"thumbnails", bakeThumbnails}, {"sounds", bakeSounds},
 };
 
 } // namespace baker
