@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <regex>
 #include <span>
 #include <utility>
 
@@ -16,7 +17,7 @@ constexpr int kMostTags = 1500;
 constexpr std::size_t kMostText = 20'000;
 constexpr std::size_t kLongestLink = 2048;
 
-constexpr std::array kUnseen{GUMBO_TAG_HEAD, GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE};
+constexpr std::array kUnseen{GUMBO_TAG_HEAD, GUMBO_TAG_TITLE, GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE};
 constexpr std::array kHeadings{GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3,
                                GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6};
 constexpr std::array kBlocks{GUMBO_TAG_P,       GUMBO_TAG_DIV,    GUMBO_TAG_BR,     GUMBO_TAG_HR,
@@ -92,13 +93,19 @@ std::string_view firstTags(std::string_view html) {
             std::ranges::find_if(html, [&tags](char c) { return c == '<' && ++tags > kMostTags; })};
 }
 
+// The parser aborts the process on some SVG and MathML inside tables. As unknown tags they do no harm.
+std::string withoutForeignTags(std::string_view html) {
+    static const std::regex kForeignTag("<(/?)(svg|math)", std::regex::icase);
+    return std::regex_replace(std::string(html), kForeignTag, "<$1x-$2");
+}
+
 } // namespace
 
 std::vector<Paragraph> readWebPage(std::string_view html) {
-    html = firstTags(html);
+    const std::string source = withoutForeignTags(firstTags(html));
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
-    GumboOutput* const document = gumbo_parse_with_options(&options, html.data(), html.size());
+    GumboOutput* const document = gumbo_parse_with_options(&options, source.data(), source.size());
     Reader reader;
     reader.read(*document->root, {});
     gumbo_destroy_output(&options, document);

@@ -93,8 +93,9 @@ TEST_F(WebPopUp, SaysSoWhenAPageCannotBeLoaded) {
 }
 
 TEST_F(WebPopUp, SurvivesHostilePages) {
-    for (const std::string& html : {std::string(), repeated("<div><b>", 100'000), repeated("w", 900'000),
-                                    repeated("\xff\xc3 ", 20'000), std::string(100, '\0')}) {
+    for (const std::string& html :
+         {std::string(), repeated("<div><b>", 100'000), repeated("w", 900'000), repeated("\xff\xc3 ", 20'000),
+          std::string(100, '\0'), std::string("<table><SVG><title><![CDATA[a]]>x")}) {
         showPage(html);
         game.draw();
         EXPECT_THAT(game.texts(), Not(Contains("Loading...")));
