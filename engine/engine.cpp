@@ -17,11 +17,14 @@ Engine::Engine(EngineOptions options)
     setWindowSize(options.windowSize);
 }
 
-void Engine::step() {
-    scheduler.advanceClock();
-    stage.deliverTouches(scheduler.now());
-    http.poll();
-    scheduler.runJobs();
+void Engine::step(int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        scheduler.advanceClock();
+        if (frame == frames)
+            stage.deliverTouches(scheduler.now());
+        http.poll();
+        scheduler.runJobs();
+    }
 }
 
 void Engine::draw(Renderer& renderer) const {

@@ -44,7 +44,8 @@ public:
     explicit Engine(EngineOptions options);
 
     /// One logical frame: input, network answers, timers, tweens, physics, sprites, per-frame listeners.
-    void step();
+    /// When several are run to catch up, the touches gathered over all that time come in the last.
+    void step(int frames = 1);
     void draw(Renderer& renderer) const;
 
     void setWindowSize(PixelSize size);

@@ -3,6 +3,7 @@
 namespace engine {
 
 void Stage::deliverTouches(Duration now) {
+    inputTime_ = now;
     for (Touch touch : std::exchange(queued_, {})) {
         if (touch.phase == TouchPhase::began)
             start_ = touch.position;

@@ -20,6 +20,8 @@ public:
     /// Queues a touch for the next frame. One finger plays at a time.
     void touch(TouchPhase phase, Vec2 position) { queued_.push_back({phase, position}); }
     void deliverTouches(Duration now);
+    /// When touches were last looked for. In the frames since, a finger only seems to stand still.
+    Duration inputTime() const { return inputTime_; }
     /// The rest of the touch under way goes unheard.
     void dropFocus() { focus_ = {}; }
     /// Likewise, but whoever has the touch hears that it was cancelled.
@@ -39,6 +41,7 @@ private:
     std::vector<Touch> queued_;
     Handle<DisplayObject> focus_;
     Vec2 start_;
+    Duration inputTime_{};
 };
 
 } // namespace engine

@@ -70,8 +70,7 @@ public:
                 std::this_thread::sleep_for(kNapWhileMinimised);
                 continue;
             }
-            for (int due = pacer_.takeDueFrames(FramePacer::Clock::now()); due > 0; --due)
-                engine_.step();
+            engine_.step(pacer_.takeDueFrames(FramePacer::Clock::now()));
             engine_.draw(renderer_);
             renderer_.present();
             std::this_thread::sleep_until(pacer_.nextFrame());
