@@ -50,7 +50,7 @@ LevelSelect::LevelSelect(App& app, const Handle<Group>& view)
     app.util.loadScores();
     app.util.saveScores();
 
-    scrollNav_.emplace(app.engine.scheduler, *view, kRowMargins,
+    scrollNav_.emplace(app.engine, *view, kRowMargins,
                        [this](const std::string& layoutFile) { showContent(layoutFile); });
     for (const Thumbnail& record : levelthumbs())
         addTile(*view, record);

@@ -25,8 +25,9 @@ constexpr Duration kBarFadeOut = 400ms;
 
 } // namespace
 
-ScrollNav::ScrollNav(engine::Scheduler& scheduler, Group& parent, Margins margins, ShowContent showContent)
-    : margins_(margins), showContent_(std::move(showContent)), scope_(scheduler), row_(parent.add<Group>()),
+ScrollNav::ScrollNav(engine::Engine& engine, Group& parent, Margins margins, ShowContent showContent)
+    : stage_(engine.stage), margins_(margins), showContent_(std::move(showContent)), scope_(engine.scheduler),
+      row_(parent.add<Group>()),
       background_(row_->add<engine::Rectangle>(engine::Rect{0, 0, margins.lm, kH}, engine::kTransparent)) {
     row_->onTouch([this](const Touch& touch) {
         if (touch.phase == engine::TouchPhase::began)
@@ -58,7 +59,7 @@ void ScrollNav::addScrollBar(Group& parent) {
 
 void ScrollNav::grab(const Touch& touch) {
     prevPos_ = touch.position.x;
-    prevX_.reset();
+    prevTime_.reset();
     velocity_ = 0;
     snapBack_.cancel();
     motion_.cancel();
@@ -89,7 +90,11 @@ void ScrollNav::getContent(Vec2 tap) const {
 }
 
 void ScrollNav::trackVelocity() {
-    velocity_ = (row_->x() - prevX_.value_or(row_->x())) / kFrameMilliseconds;
+    // By the input's clock, or a slow machine's catch-up frames would end every fling.
+    const Duration time = stage_.inputTime();
+    if (prevTime_ && time > *prevTime_)
+        velocity_ = (row_->x() - prevX_) / engine::inMilliseconds(time - *prevTime_);
+    prevTime_ = time;
     prevX_ = row_->x();
 }
 

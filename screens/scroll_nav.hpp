@@ -17,7 +17,7 @@ public:
     /// Hears the content of a tile that is tapped.
     using ShowContent = std::function<void(const std::string& content)>;
 
-    ScrollNav(engine::Scheduler& scheduler, Group& parent, Margins margins, ShowContent showContent);
+    ScrollNav(engine::Engine& engine, Group& parent, Margins margins, ShowContent showContent);
 
     /// Moves the tile, which is centred on its own position, to the end of the row.
     void insertButton(const Handle<Group>& tile, Size size, std::string content);
@@ -47,6 +47,7 @@ private:
     /// The nearest x at which the row may rest.
     float restingX() const;
 
+    const engine::Stage& stage_;
     Margins margins_;
     ShowContent showContent_;
     engine::Scope scope_;
@@ -57,7 +58,8 @@ private:
     float bandBottom_ = 0;
 
     float prevPos_ = 0;
-    std::optional<float> prevX_;
+    float prevX_ = 0;
+    std::optional<Duration> prevTime_;
     float velocity_ = 0; ///< Units a millisecond.
     /// The velocity tracker while the row is held, the coasting afterwards.
     engine::Task motion_;

@@ -92,6 +92,19 @@ TEST_F(Scroller, AFlingCoastsAndComesToRestOnAWholeUnit) {
     EXPECT_EQ(x(), rest);
 }
 
+TEST_F(Scroller, AFlingKeepsItsSpeedOnAMachineThatRunsThreeFramesAtATime) {
+    Vec2 finger{400, kBelowTiles};
+    press(finger);
+    for (int batch = 0; batch < 4; ++batch) {
+        engine.stage.touch(engine::TouchPhase::moved, finger = finger - Vec2{60, 0});
+        engine.step(3);
+    }
+    engine.stage.touch(engine::TouchPhase::ended, finger);
+    engine.step(3);
+    step();
+    EXPECT_NEAR(x(), -198 - 240 - 18, 1);
+}
+
 TEST_F(Scroller, HoldingStillBeforeTheReleaseOrTouchingAgainStopsTheRow) {
     const Vec2 finger = swipe(-20, 5);
     step();
