@@ -38,5 +38,17 @@ TEST_P(ShippedLevel, Rests) {
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevel, testing::Range(1, zumbar::kLevelCount + 1),
                          testing::PrintToStringParamName());
 
+TEST(TimedLevel, IsLostWhenItsSlabArrivesWithTheGorillaAsleep) {
+    for (const int level : {9, 21, 25}) {
+        SCOPED_TRACE(level);
+        TestGame game;
+        game.openLevel(level);
+        playSolution(game, level, [&] { return !game.level()->find(zumbar::named("button1")); });
+        game.wait(40s);
+        EXPECT_EQ(game.popUp(), "gamelosemenu");
+        EXPECT_EQ(game.level()->hud.getRemainingBalls(), 5);
+    }
+}
+
 } // namespace
 } // namespace test

@@ -1,13 +1,17 @@
+#include "support/solutions.hpp"
 #include "virtual_screen.hpp"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
+#include <thread>
 
 namespace test {
 namespace {
 namespace fs = std::filesystem;
 
+using namespace std::chrono_literals;
 using Words = std::vector<std::string>;
 
 class Program : public testing::Test {
@@ -31,6 +35,13 @@ protected:
                    const std::vector<std::uint32_t> pixels = screen.capture().pixels;
                    return std::set(pixels.begin(), pixels.end()).size() > 500;
                });
+    }
+
+    /// From one pixel of the window to another.
+    void dragMouse(const std::vector<float>& ends) const {
+        const auto at = [&ends](std::size_t i) { return std::to_string(std::lround(ends.at(i))); };
+        screen.act({"mousemove", "--window", "WINDOW", at(0), at(1), "mousedown", "1"});
+        screen.act({"mousemove", "--window", "WINDOW", at(2), at(3), "mouseup", "1"});
     }
 
     playtest::TemporaryDirectory home;
@@ -57,6 +68,33 @@ TEST_F(Program, FollowsTheMouseAfterAResizeAndEndsCleanlyOnClose) {
         return fs::exists(home.path() / ".local/share/zumbar/scores.json");
     }));
     screen.closeWindow();
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+TEST_F(Program, IsWonWithTheMouseEvenWithoutASoundDevice) {
+    Words words = command(screen.name(), {"--scene", "start-1", "--window", "480x320"});
+    std::ranges::replace(words, std::string("SDL_AUDIODRIVER=dummy"), std::string("SDL_AUDIODRIVER=none"));
+    Process game(words);
+    ASSERT_TRUE(drawsAPicture()) << game.errors();
+    const auto isCleared = [this] {
+        const auto text = engine::readFile(home.path() / ".local/share/zumbar/scores.json");
+        return zumbar::SaveRecord::parse(text.value()).value().levelsCleared() == 2;
+    };
+
+    // A busy machine slows the game down, so each new attempt leaves it more time.
+    for (int patience = 1; patience <= 4 && !isCleared(); ++patience) {
+        if (patience > 1)
+            dragMouse({70, 20, 70, 20}); // Restart.
+        std::this_thread::sleep_for(patience * 2500ms);
+        for (const playtest::Command& step : solutionOf(1)) {
+            if (step.verb == "wait")
+                std::this_thread::sleep_for(patience * step.numbers.front() * 1.2ms);
+            else if (step.verb == "drag")
+                dragMouse(step.numbers);
+        }
+    }
+    EXPECT_TRUE(isCleared());
+    game.terminate();
     EXPECT_EQ(game.wait(), 0) << game.errors();
 }
 

@@ -3,6 +3,7 @@
 #include "playtest/script.hpp"
 
 #include <fstream>
+#include <sstream>
 
 namespace test {
 
@@ -13,6 +14,15 @@ inline playtest::Script solutionOf(int level) {
     if (script.empty() || script.front().numbers != std::vector{static_cast<float>(level)})
         throw std::runtime_error("there is no solution that opens level " + std::to_string(level));
     return script;
+}
+
+/// Plays the solution of the level that has just opened, until its end or until told to stop.
+inline void playSolution(playtest::Driver& driver, int level, const std::function<bool()>& shouldStop = {}) {
+    std::ostringstream unheard;
+    const playtest::Script script = solutionOf(level);
+    for (auto command = script.begin() + 1; command != script.end() && !(shouldStop && shouldStop());
+         ++command)
+        run(driver, *command, unheard);
 }
 
 } // namespace test

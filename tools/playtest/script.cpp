@@ -3,6 +3,7 @@
 #include "engine/json.hpp"
 #include "engine/numbers.hpp"
 #include "engine/physics_view.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/sweep.hpp"
 
 #include <algorithm>
@@ -124,6 +125,8 @@ const std::array kVerbs{
     Verb{"shapes", "", "draws the level's collision shapes from now on",
          [](const Call& c) { c.level().front->add<engine::PhysicsView>(c.level().physics); }},
     Verb{"trace", "MS", "waits, printing where every moving body is ten times a second", trace},
+    Verb{"monkey", "MS", "touches every screen and level at random for that long",
+         [](const Call& c) { runMonkey(c.driver, c.time(0)); }},
     Verb{"sweep", "X1 Y1 X2 Y2 DX DY MS",
          "tries a throw for each release point of a grid, watching MS more after the coconut is back",
          sweepThrows},
