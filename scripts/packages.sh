@@ -7,7 +7,9 @@ game_packages=(
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libgumbo-dev libcurl4-openssl-dev libcli11-dev
     fonts-dejavu-core ca-certificates xdg-utils
 )
-baker_packages=(librsvg2-dev libcairo2-dev libpng-dev libmp3lame-dev libpolyclipping-dev fonts-dosis)
+baker_packages=(
+    librsvg2-dev libcairo2-dev libpng-dev libimagequant-dev libmp3lame-dev libpolyclipping-dev fonts-dosis
+)
 test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libx11-dev xvfb xdotool)
 
 # Installs those of the named packages that are missing, through sudo unless run by root.

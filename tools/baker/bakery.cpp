@@ -1,7 +1,5 @@
 #include "bakery.hpp"
 
-#include "png.hpp"
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -49,16 +47,18 @@ void Bakery::write(const fs::path& name, std::string_view bytes) const {
     std::cout << "baked " << name.generic_string() << '\n';
 }
 
-void Bakery::writePicture(const fs::path& name, Size size, const std::function<void(cairo_t*)>& draw) const {
+void Bakery::writePicture(const fs::path& name, Size size, const std::function<void(cairo_t*)>& draw,
+                          Colours colours) const {
     for (const auto& [ending, scale] : kVariants) {
         const Canvas canvas{size, scale};
         draw(canvas.context());
-        write(fs::path{name}.replace_extension().concat(ending), encodePng(canvas));
+        write(fs::path{name}.replace_extension().concat(ending), encodePng(canvas, colours));
     }
 }
 
-void Bakery::writePicture(const fs::path& name, const Svg& svg) const {
-    writePicture(name, svg.size(), [&](cairo_t* context) { svg.draw(context); });
+void Bakery::writePicture(const fs::path& name, const Svg& svg, Colours colours) const {
+    writePicture(
+        name, svg.size(), [&](cairo_t* context) { svg.draw(context); }, colours);
 }
 
 std::string readFile(const fs::path& file) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.hpp"
+#include "png.hpp"
 #include "svg.hpp"
 
 #include <filesystem>
@@ -30,9 +30,10 @@ public:
     void write(const std::filesystem::path& name, std::string_view bytes) const;
 
     /// Writes NAME.png, NAME-x15.png and NAME-x2.png, given "NAME.png". `draw` works in content units.
-    void writePicture(const std::filesystem::path& name, Size size,
-                      const std::function<void(cairo_t*)>& draw) const;
-    void writePicture(const std::filesystem::path& name, const Svg& svg) const;
+    void writePicture(const std::filesystem::path& name, Size size, const std::function<void(cairo_t*)>& draw,
+                      Colours colours = Colours::exact) const;
+    void writePicture(const std::filesystem::path& name, const Svg& svg,
+                      Colours colours = Colours::exact) const;
 
 private:
     std::filesystem::path root_;

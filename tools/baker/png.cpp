@@ -1,7 +1,10 @@
 #include "png.hpp"
 
+#include <libimagequant.h>
+#include <omp.h>
 #include <png.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -9,8 +12,12 @@ namespace baker {
 namespace {
 
 constexpr int kTightest = 9;
+/// An alpha this near to clear or solid is made so, since the renderer skips or copies such pixels.
+constexpr int kAlphaSnap = 5;
 
 using Rows = std::vector<std::vector<png_byte>>;
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 bool isOpaque(const Canvas& canvas) {
     for (int y = 0; y < canvas.height(); ++y) {
@@ -59,9 +66,45 @@ std::string encode(const Rows& rows, int width, int colourType, int filters) {
     return bytes;
 }
 
+std::string encodeWithPalette(const Canvas& canvas) {
+    omp_set_num_threads(1); // With more, the palette differs from run to run.
+    Rows rows = straightRows(canvas, true);
+    std::vector<void*> starts;
+    for (auto& row : rows)
+        starts.push_back(row.data());
+
+    const Owned<liq_attr> settings{liq_attr_create(), liq_attr_destroy};
+    const Owned<liq_image> source{
+        liq_image_create_rgba_rows(settings.get(), starts.data(), canvas.width(), canvas.height(), 0),
+        liq_image_destroy};
+    const Owned<liq_result> result{liq_quantize_image(settings.get(), source.get()), liq_result_destroy};
+    if (!result)
+        throw std::runtime_error("cannot choose a palette");
+    std::vector<png_byte> indices(rows.size() * canvas.width());
+    liq_set_dithering_level(result.get(), 0);
+    liq_write_remapped_image(result.get(), source.get(), indices.data(), indices.size());
+
+    liq_palette palette = *liq_get_palette(result.get());
+    for (liq_color& entry : palette.entries)
+        entry.a = entry.a <= kAlphaSnap ? 0 : entry.a >= 255 - kAlphaSnap ? 255 : entry.a;
+
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(canvas.width()),
+                    .height = static_cast<png_uint_32>(canvas.height()),
+                    .format = PNG_FORMAT_RGBA_COLORMAP,
+                    .colormap_entries = palette.count};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(length, '\0');
+    if (png_image_write_to_memory(&image, bytes.data(), &length, 0, indices.data(), 0, palette.entries) == 0)
+        throw std::runtime_error(image.message);
+    return bytes.substr(0, length);
+}
+
 } // namespace
 
-std::string encodePng(const Canvas& canvas) {
+std::string encodePng(const Canvas& canvas, Colours colours) {
+    if (colours == Colours::palette)
+        return encodeWithPalette(canvas);
     const bool withAlpha = !isOpaque(canvas);
     const int colourType = withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     const Rows rows = straightRows(canvas, withAlpha);

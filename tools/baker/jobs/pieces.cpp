@@ -48,9 +48,10 @@ pieces::Shape shapeOf(const Order& order) {
 
 void bakePiece(const Bakery& bakery, const std::string& file, const Order& order) {
     const pieces::Shape shape = shapeOf(order);
-    bakery.writePicture(kKitFolder + file, {order.size.width, order.size.height}, [&](cairo_t* context) {
+    const auto paint = [&](cairo_t* context) {
         pieces::paint(context, order.style, shape, pieces::Dice{file});
-    });
+    };
+    bakery.writePicture(kKitFolder + file, {order.size.width, order.size.height}, paint, Colours::palette);
 }
 
 void bakeLayout(const Bakery& bakery, const zumbar::Layout& layout, std::map<std::string, Order>& baked) {

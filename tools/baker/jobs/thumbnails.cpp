@@ -25,7 +25,7 @@ Svg framed(const std::filesystem::path& frameFile, const std::filesystem::path& 
 void bakeThumbnails(const Bakery& bakery) {
     for (const auto& [number, layout] : wantedLayouts(bakery))
         bakery.writePicture(kOutputStem + std::to_string(number) + ".png",
-                            framed(bakery.art() / kFrame, layout, number));
+                            framed(bakery.art() / kFrame, layout, number), Colours::palette);
 }
 
 } // namespace baker
