@@ -35,9 +35,14 @@ void Clouds::init(Group& group) {
         image->setScale(cloud.scale);
         image->alpha = cloud.alpha;
     }
-    app_.gameState.clouds = scope_.eachFrame([this] { drift(); });
+    const engine::Task drifting = scope_.eachFrame([this] { drift(); });
+    app_.gameState.clouds = drifting;
     setVisibility(false);
-    scope_.after(kShowDelay, [this] { setVisibility(true); });
+    // Whoever leaves the scene stops the drift, and the clouds must not pop up in the fade.
+    scope_.after(kShowDelay, [this, drifting] {
+        if (drifting.isRunning())
+            setVisibility(true);
+    });
 }
 
 void Clouds::setVisibility(bool isVisible) {

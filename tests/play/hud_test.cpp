@@ -102,6 +102,19 @@ TEST(Scenery, CloudsWrapRoundAndThreeWavesSway) {
     EXPECT_EQ(clouds, 5);
 }
 
+TEST(Scenery, CloudsDoNotAppearInALevelThatIsFadingOut) {
+    const auto shownImagesAfterASecond = [](bool leaves) {
+        FixtureLevel game(2, {{"sun2", "", {100, 50}}});
+        game.wait(500ms);
+        if (leaves)
+            game.tap(kRestart);
+        game.wait(250ms);
+        EXPECT_EQ(game.scene(), "start-2");
+        return game.all<engine::Image>().size();
+    };
+    EXPECT_EQ(shownImagesAfterASecond(false) - shownImagesAfterASecond(true), 5U);
+}
+
 TEST(Scenery, SpritesCoverTheSameAreaInAnyWindow) {
     for (const engine::PixelSize window : {engine::PixelSize{480, 320}, {1920, 1080}}) {
         const ScratchResources resources;
