@@ -85,7 +85,9 @@ void LevelScene::boundryHit(const engine::Collision& collision) {
     if (!std::exchange(isBoundaryArmed_, false))
         return;
     isCoconutAway_ = collision.other == coconut;
-    ballmotion_.stopLostBallTimer();
+    // A coconut that was spent on wood does not come back, so its own loss is still to be paid.
+    if (coconut)
+        ballmotion_.stopLostBallTimer();
 
     const auto text = front->add<engine::SystemText>(app.engine.systemFont, "Conconut Lost", kLostTextSize);
     text->setPosition(kLostTextCorner - Vec2{text->localBounds().x, text->localBounds().y});

@@ -83,6 +83,18 @@ TEST(Lives, ALooseBodyThatLeavesOrStrikesSpikesCostsOneToo) {
     EXPECT_EQ(strikes.lives(), 4);
 }
 
+TEST(Lives, ACoconutSpentOnWoodIsPaidForEvenIfALooseBodyLeavesMeanwhile) {
+    FixtureLevel game(4, {{"burstablewood", "static", {200, 200}}, {"crate", "dynamic", {400, 310}}});
+    game.throwAt({200, 200});
+    game.wait(1s);
+    ASSERT_FALSE(game.coconut());
+    game.object("crate")->setPosition({500, 100});
+    game.wait(1s);
+    EXPECT_EQ(game.lives(), 4);
+    game.wait(10s);
+    EXPECT_EQ(game.lives(), 3);
+}
+
 TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
     FixtureLevel game(kSpikesAndWater,
                       {seaSurface(), {"first", "dynamic", {200, 200}}, {"second", "dynamic", {300, 40}}});
