@@ -78,14 +78,14 @@ void AssetLoader::disposeMainSheet() {
 
 void AssetLoader::build(SheetChunk& chunk) {
     dispose(chunk);
-    std::optional<engine::SpriteSheetData> data =
+    std::optional<engine::SpriteSheetData> spriteSheetData =
         getSpriteSheetData(engine_.files, gWS_.pImageDir + chunk.sht);
-    if (!data || data->frames.size() < kMainSheetFrames) {
+    if (!spriteSheetData || spriteSheetData->frames.size() < kMainSheetFrames) {
         engine_.console.print("*** ERROR *** Unable to getSpriteSheetData()");
         return;
     }
-    chunk.spriteSheet =
-        newSpriteSheetFromData(engine_.pictures.loadExact(gWS_.pImageDir + chunk.file), std::move(*data));
+    chunk.spriteSheet = newSpriteSheetFromData(engine_.pictures.loadExact(gWS_.pImageDir + chunk.file),
+                                               std::move(*spriteSheetData));
     if (chunk.spriteSheet)
         chunk.sets = cutFrameSets(chunk.spriteSheet, scale_);
     else

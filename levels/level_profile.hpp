@@ -98,7 +98,7 @@ enum class Arrival : std::uint8_t { none, stopSlabSound, levelFailCheck };
 struct SlabTween {
     Axis coordinate;
     float target;
-    engine::Duration duration;
+    engine::Duration durationMs;
     bool relative = false;
     bool startsSlabSound = false;
     Arrival onArrival = Arrival::none;
@@ -107,13 +107,13 @@ struct SlabTween {
 struct SlabPush {
     engine::Vec2 pushVelocity;
     /// The slab stops at the first check that finds it at `xAtLeast`; without one, at the very first check.
-    engine::Duration checkEvery;
+    engine::Duration checkEveryMs;
     std::optional<float> xAtLeast;
 };
 
 struct ButtonStep {
     std::string_view button;
-    engine::Duration delay;
+    engine::Duration delayMs;
     std::string_view slabName;
     std::variant<SlabTween, SlabPush> move;
     /// What the slab's body is made at load, whatever the layout says.

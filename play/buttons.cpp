@@ -25,8 +25,10 @@ Handle<Button> Buttons::add(Group& parent, const ButtonLook& look, std::function
     Handle<Button> button = parent.add<Button>(app_.engine.pictures.load(look.image), look.size);
     button->setPosition(look.centre);
     button->onRelease = std::move(onRelease);
-    if (look.effect != PressEffect::none)
-        button->onPress = [this, button, effect = look.effect] { showPress(button, effect); };
+    if (look.effect == PressEffect::dimming)
+        button->onPress = [this, button] { popUpEffect(button); };
+    else if (look.effect == PressEffect::scale)
+        button->onPress = [this, button] { popUpEffectNoAlpha(button); };
     return button;
 }
 
@@ -60,12 +62,17 @@ Handle<Button> Buttons::addSwitch(Group& parent, const ButtonLook& look, Switch&
     return button;
 }
 
-void Buttons::showPress(const Handle<Button>& button, PressEffect effect) {
-    if (effect == PressEffect::dimming)
-        scope_.tween(button,
-                     {.time = kPressTime, .scale = kDimmingScale, .alpha = button->alpha < 1 ? 1 : kDim});
-    else
-        scope_.tween(button, {.time = kPressTime, .scale = kPressedScale});
+void Buttons::popUpEffect(const Handle<Button>& button) {
+    scope_.tween(button, {.time = kPressTime, .scale = kDimmingScale, .alpha = button->alpha < 1 ? 1 : kDim});
+    listenerPopDownEffect(button);
+}
+
+void Buttons::popUpEffectNoAlpha(const Handle<Button>& button) {
+    scope_.tween(button, {.time = kPressTime, .scale = kPressedScale});
+    listenerPopDownEffect(button);
+}
+
+void Buttons::listenerPopDownEffect(const Handle<Button>& button) {
     scope_.after(kPressTime, [this, button] { scope_.tween(button, {.time = kPressTime, .scale = 1}); });
 }
 

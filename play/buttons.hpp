@@ -37,7 +37,9 @@ public:
 private:
     Handle<engine::Button> addSwitch(Group& parent, const ButtonLook& look, Switch& state,
                                      std::function<void(bool isOn)> onToggled);
-    void showPress(const Handle<engine::Button>& button, PressEffect effect);
+    void popUpEffect(const Handle<engine::Button>& button);
+    void popUpEffectNoAlpha(const Handle<engine::Button>& button);
+    void listenerPopDownEffect(const Handle<engine::Button>& button);
 
     App& app_;
     engine::Scope scope_;

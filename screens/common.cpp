@@ -24,8 +24,8 @@ void addOcean(App& app, Group& parent, std::string_view framePrefix) {
 
 void playMenuMusic(App& app, Duration fadeIn) {
     engine::Audio& audio = app.engine.audio;
-    audio.play(audio.loadStream("playback_music.mp3"),
-               {.channel = engine::kMusicChannel, .loops = true, .fadeIn = fadeIn});
+    const engine::Sound gameMenuSound = audio.loadStream("playback_music.mp3");
+    audio.play(gameMenuSound, {.channel = engine::kMusicChannel, .loops = true, .fadeIn = fadeIn});
 }
 
 } // namespace zumbar

@@ -120,7 +120,8 @@ void ScrollNav::stopCoasting() {
 
 void ScrollNav::moveScrollBar() {
     const float length = scrollBar_->size.width;
-    const float left = std::clamp(-row_->x() * length / width(), kBarMargin, kW - kBarMargin - length);
+    const float xRatio = length / width();
+    const float left = std::clamp(-row_->x() * xRatio, kBarMargin, kW - kBarMargin - length);
     scrollBar_->setX(left + length / 2);
 }
 

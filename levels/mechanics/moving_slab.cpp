@@ -56,7 +56,7 @@ void watch(LevelScene& level, const engine::Scope::Action& reverseSlabMovement) 
 }
 
 /// These slabs move as a pair: one alone never starts, nor does a third.
-std::vector<Slab> startPair(const LevelScene& level) {
+std::vector<Slab> setupSlabAnimation(const LevelScene& level) {
     std::vector<Slab> slabs = readSlabs(level, named("movingslab"),
                                         {{"upperBoundry", &Slab::least}, {"lowerBoundry", &Slab::most}});
     if (slabs.size() < 2)
@@ -67,7 +67,7 @@ std::vector<Slab> startPair(const LevelScene& level) {
 }
 
 void patrolByBoundSigns(LevelScene& level) {
-    watch(level, [slabs = startPair(level), lowerSign = 1.0F, upperSign = 1.0F]() mutable {
+    watch(level, [slabs = setupSlabAnimation(level), lowerSign = 1.0F, upperSign = 1.0F]() mutable {
         for (const Slab& slab : slabs)
             if (slab.isAtEitherEnd())
                 slab.drive(flip(slab.place() >= slab.most ? lowerSign : upperSign));
@@ -75,7 +75,7 @@ void patrolByBoundSigns(LevelScene& level) {
 }
 
 void patrolBySlabSigns(LevelScene& level) {
-    watch(level, [slabs = startPair(level), firstSign = 1.0F, othersSign = 1.0F]() mutable {
+    watch(level, [slabs = setupSlabAnimation(level), firstSign = 1.0F, othersSign = 1.0F]() mutable {
         for (const Slab& slab : slabs)
             if (slab.isAtEitherEnd())
                 slab.drive(flip(&slab == &slabs.front() ? firstSign : othersSign));

@@ -20,20 +20,25 @@ struct SlabSound {
 };
 using SlabSoundPtr = std::shared_ptr<SlabSound>;
 
+void isLevelFail(LevelScene& level) {
+    if (!level.app.gameState.isGorillaHit)
+        failLevel(level.app, level.scope);
+}
+
 void onArrival(LevelScene& level, Arrival action, SlabSound& rumble) {
     if (action == Arrival::none)
         return;
     if (const std::optional<int> channel = std::exchange(rumble.channel, std::nullopt))
         level.app.engine.audio.stop(*channel);
-    if (action == Arrival::levelFailCheck && !level.app.gameState.isGorillaHit)
-        failLevel(level.app, level.scope);
+    if (action == Arrival::levelFailCheck)
+        isLevelFail(level);
 }
 
 void slide(LevelScene& level, const ObjectHandle& slab, const SlabTween& move, const SlabSoundPtr& rumble) {
     if (move.startsSlabSound)
         rumble->channel = level.app.engine.audio.play(rumble->sound, {.loops = true});
 
-    engine::Tween tween{.time = move.duration,
+    engine::Tween tween{.time = move.durationMs,
                         .easing = engine::Easing::inOutQuad,
                         .onComplete = [&level, &move, rumble] { onArrival(level, move.onArrival, *rumble); }};
     const Vec2 origin = move.relative ? slab->position() : Vec2();
@@ -45,7 +50,7 @@ void slide(LevelScene& level, const ObjectHandle& slab, const SlabTween& move, c
 }
 
 void stopWhenThere(LevelScene& level, const ObjectHandle& slab, const SlabPush& push) {
-    level.scope.after(push.checkEvery, [&level, slab, &push] {
+    level.scope.after(push.checkEveryMs, [&level, slab, &push] {
         if (slab && push.xAtLeast && slab->x() < *push.xAtLeast)
             stopWhenThere(level, slab, push);
         else
@@ -69,10 +74,10 @@ void scheduleSteps(LevelScene& level, const LevelButton& button, const SlabSound
     for (const ButtonStep& step : level.profile.buttonSteps) {
         if (step.button != button.buttonName)
             continue;
-        if (step.delay == 0ms)
+        if (step.delayMs == 0ms)
             startStep(level, step, rumble);
         else
-            level.scope.after(step.delay, [&level, &step, rumble] { startStep(level, step, rumble); });
+            level.scope.after(step.delayMs, [&level, &step, rumble] { startStep(level, step, rumble); });
     }
 }
 
