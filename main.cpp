@@ -66,6 +66,7 @@ int fail(const std::exception& error, int status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::prepareHeap();
     CLI::App program{"Throw the coconut from monkey to monkey and wake the gorilla.", kProgram};
     try {
         zumbar::GameOptions options;

@@ -39,6 +39,14 @@ std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
 
 } // namespace
 
+Bitmap blankBitmap(PixelSize size) {
+    Bitmap bitmap{size};
+    const auto count = static_cast<std::size_t>(size.width) * size.height;
+    bitmap.pixels.reserve(count + size.width + 1); // A painter can then pad it without a copy.
+    bitmap.pixels.resize(count);
+    return bitmap;
+}
+
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     if (bytes.empty())
         return std::nullopt;
@@ -64,13 +72,13 @@ std::optional<PixelSize> peekPictureSize(std::string_view bytes) {
 
 std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
     const SdlPtr<SDL_Surface> source(surface);
-    const SdlPtr<SDL_Surface> converted(
-        source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!converted)
+    if (!source)
         return std::nullopt;
-    // Four bytes a pixel leave no padding between rows.
-    const auto* first = static_cast<const std::uint32_t*>(converted->pixels);
-    return Bitmap{{converted->w, converted->h}, {first, first + std::ptrdiff_t{converted->w} * converted->h}};
+    Bitmap bitmap = blankBitmap({source->w, source->h});
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface, nullptr, surfaceOver(bitmap, SDL_PIXELFORMAT_ARGB8888).get(), nullptr) != 0)
+        return std::nullopt;
+    return bitmap;
 }
 
 } // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
 /// Decoded pixels, row by row, each 0xAARRGGBB with straight alpha.
@@ -20,6 +22,8 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 };
 
+/// Wholly transparent.
+Bitmap blankBitmap(PixelSize size);
 /// Nothing if the bytes are no picture.
 std::optional<Bitmap> decodeBitmap(std::string_view bytes);
 /// The size that the first bytes of a PNG file announce; nothing if they are not those of a PNG file.

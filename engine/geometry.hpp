@@ -49,6 +49,8 @@ struct Colour {
     std::uint8_t green = 255;
     std::uint8_t blue = 255;
     std::uint8_t alpha = 255;
+
+    friend constexpr bool operator==(Colour, Colour) = default;
 };
 
 inline constexpr Colour kWhite{255, 255, 255};

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "engine/painters/painter.hpp"
 #include "engine/picture.hpp"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-
-struct SDL_Window;
 
 namespace engine {
 
 /// Draws in content units, stretched over the whole of a window or of a picture in memory.
 class Renderer {
 public:
-    /// Both throw std::runtime_error if there is nothing to draw with.
+    /// Both throw std::runtime_error if there is nothing to draw with. A window is drawn by the graphics card
+    /// if there is one; SDL_RENDER_DRIVER ("software", "opengl") overrules that.
     explicit Renderer(SDL_Window* window);
     explicit Renderer(PixelSize offscreenSize);
-    ~Renderer();
 
-    PixelSize outputSize() const;
+    std::string name() const { return painter_->name(); }
+    PixelSize outputSize() const { return painter_->outputSize(); }
     /// Across, in the frame being drawn.
-    float pixelsPerUnit() const;
+    float pixelsPerUnit() const { return scale_.x; }
 
     /// Gets the picture ready to be drawn; false if it has no pixels.
     bool prepare(const PicturePtr& picture);
@@ -33,6 +34,13 @@ public:
     void strokeClosed(const Polygon& corners, const Transform& transform, Colour colour);
     /// Limits drawing to a part of the content area, or lifts the limit.
     void setClip(std::optional<Rect> area);
+    /// For when the window may have lost what it showed: the next frame is drawn whole.
+    void forgetLastFrame() { painter_->forgetLastFrame(); }
+
+    // Each of the rest ends the frame's drawing.
+
+    /// Waits until everything is really drawn, which only someone with a stopwatch needs.
+    void finish();
     void present();
 
     /// What has been drawn since the frame began.
@@ -40,8 +48,20 @@ public:
     bool savePng(const std::filesystem::path& path);
 
 private:
-    struct Backend;
-    std::unique_ptr<Backend> backend_;
+    const std::shared_ptr<Texture>& textureOf(const PicturePtr& picture);
+    void forgetUnusedPictures();
+    Polygon placed(Polygon corners, const Transform& transform) const;
+    void add(Patch patch);
+    void paint();
+
+    std::unique_ptr<Painter> painter_;
+    std::map<std::weak_ptr<const Picture>, std::shared_ptr<Texture>, std::owner_less<>> textures_;
+    std::uint64_t texturesMade_ = 0;
+    /// Kept until the frame is whole, when it is known what hides what.
+    std::vector<Patch> patches_;
+    PixelSize frameSize_;
+    Vec2 scale_{1, 1};
+    PixelBox clip_;
 };
 
 } // namespace engine

@@ -2,11 +2,15 @@
 
 // For the files that speak to SDL; no public header includes this.
 
+#include "engine/bitmap.hpp"
+
 #include <SDL.h>
 
 #include <memory>
 
 namespace engine {
+
+inline constexpr int kBytesPerPixel = 4;
 
 struct SdlDelete {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -17,5 +21,12 @@ struct SdlDelete {
 
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDelete>;
+
+/// A surface that borrows the bitmap's pixels.
+inline SdlPtr<SDL_Surface> surfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format) {
+    const auto [width, height] = bitmap.size;
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32,
+                                                                  width * kBytesPerPixel, format));
+}
 
 } // namespace engine

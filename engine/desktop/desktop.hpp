@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Makes memory for pictures cheap to come by. To be called first thing.
+void prepareHeap();
+
 /// Where the running program's file lies.
 std::filesystem::path programDirectory();
 /// Where programs keep the user's data. Throws std::runtime_error if the user has no home.

@@ -95,6 +95,7 @@ private:
     }
 
     void handleWindowEvent(int kind) {
+        renderer_.forgetLastFrame();
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED)
             engine_.setWindowSize(renderer_.outputSize());
         else if (kind == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -145,15 +146,16 @@ PixelSize Window::size() const {
 }
 
 void Window::setIcon(Bitmap icon) {
-    const auto [width, height] = icon.size;
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        icon.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
-    SDL_SetWindowIcon(backend_->window.get(), surface.get());
+    SDL_SetWindowIcon(backend_->window.get(), surfaceOver(icon, SDL_PIXELFORMAT_ARGB8888).get());
+}
+
+Renderer& Window::show() {
+    SDL_ShowWindow(backend_->window.get());
+    return backend_->renderer;
 }
 
 void Window::run(Engine& engine) {
-    SDL_ShowWindow(backend_->window.get());
-    Loop(backend_->window.get(), backend_->renderer, engine).run();
+    Loop(backend_->window.get(), show(), engine).run();
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ public:
     PixelSize size() const;
     void setIcon(Bitmap icon);
 
+    /// For whoever draws frames without the loop.
+    Renderer& show();
     /// Until the window is closed or the process is told to end.
     void run(Engine& engine);
 

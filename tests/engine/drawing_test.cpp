@@ -94,6 +94,58 @@ TEST_F(Drawing, AnEnlargedPictureHasNoDarkFringe) {
     EXPECT_GE(std::ranges::min(shot.pixels) & 0xFF, 250U);
 }
 
+TEST_F(Drawing, AFrameDrawnOverTheLastOneLooksLikeOneDrawnAfresh) {
+    const auto sea = view->add<Image>(redAndBlue, Size{480, 100});
+    const auto cover = box({100, 100});
+    const auto image = view->add<Image>(redAndBlue);
+    const auto plain = [](std::uint32_t colour) {
+        return pictureOf({40, 20}, [=](int, int) { return colour; });
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            image->setPosition({100, 100});
+        },
+        [&] { image->setX(108.6F); },
+        [&] { cover->toFront(); },
+        [&] { image->alpha = 0.5F; },
+        [&] { image->setPicture(plain(kRed)); },
+        [&] { image->setPicture(plain(kBlue)); },
+        [&] { image->setRotation(90); },
+        [&] {
+            image->scale = {0, 1};
+        },
+        [&] {
+            sea->setPosition({240, 270});
+        },
+        [&] { sea->setY(50); },
+        [&] { cover->remove(); },
+        [&] { sea->isVisible = false; },
+    };
+    Renderer kept(PixelSize{480, 320});
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        engine.draw(kept);
+        shoot();
+        EXPECT_TRUE(kept.capture().pixels == shot.pixels) << "after change " << i;
+    }
+}
+
+TEST_F(Drawing, OnlyWhatIsOpaqueFromSideToSideHidesWhatLiesBehind) {
+    box({240, 160}, {480, 320});
+    const auto addBand = [&](float y, float width) {
+        const auto band = view->add<Image>(redAndBlue, Size{width, 100});
+        band->setPosition({240, y});
+        return band;
+    };
+    addBand(270, 480);
+    addBand(50, 400);
+    addBand(170, 480)->alpha = 0.5F;
+    shoot();
+    EXPECT_THAT((std::array{at(5, 220), at(5, 50), at(100, 50), at(5, 110)}),
+                ElementsAre(kRed, kLight, kRed, kLight));
+    EXPECT_NEAR(at(5, 219) & 0xFF, 128, 2);
+}
+
 TEST_F(Drawing, TheWindowPicksAPicturesVariantButNotItsSize) {
     writePicture("bird.png", {47, 39});
     writePicture("bird-x15.png", {71, 59});

@@ -12,6 +12,12 @@ zumbar::GameOptions defaultOptions() {
 
 Driver::Driver(zumbar::GameOptions options) : game(withDocuments(std::move(options))) {}
 
+void Driver::step() {
+    engine.step();
+    if (afterStep)
+        afterStep();
+}
+
 void Driver::wait(Duration time) {
     for (; time > Duration::zero(); time -= engine::kFrameTime)
         step();

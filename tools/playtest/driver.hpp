@@ -19,7 +19,7 @@ public:
     /// Without a documents directory the game gets a fresh temporary one.
     explicit Driver(zumbar::GameOptions options = defaultOptions());
 
-    void step() { engine.step(); }
+    void step();
     /// Rounded up to whole frames.
     void wait(Duration time);
     /// False if the condition still does not hold after that much game time.
@@ -54,6 +54,8 @@ private:
     std::optional<engine::Renderer> renderer_;
 
 public:
+    /// Called after every frame, if set.
+    std::function<void()> afterStep;
     zumbar::Game game;
     engine::Engine& engine = game.engine;
     zumbar::App& app = game.app;
