@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -184,8 +185,7 @@ void Renderer::paint() {
     if (patches_.empty())
         return;
     cutHiddenRows(patches_, frameSize_);
-    painter_->paint(patches_);
-    patches_.clear();
+    painter_->paint(std::exchange(patches_, {}));
 }
 
 } // namespace engine

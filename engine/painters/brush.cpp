@@ -9,6 +9,10 @@ namespace {
 
 /// A picture this close to its own size is copied pixel for pixel.
 constexpr float kCopyTolerance = 0.51F;
+/// A picture squeezed more than this is too thin to see, and would overflow the sampling.
+constexpr float kLongestStep = 100;
+/// The side of the squares of the window that are left out where the picture is transparent.
+constexpr int kBlock = 16;
 
 /// Calls `paintRow(pixels, x, y)` for each row of the pixels whose centres the outline covers.
 void forEachRow(SDL_Surface& target, const Polygon& corners, const PixelBox& clip, const auto& paintRow) {
@@ -33,98 +37,134 @@ void forEachRow(SDL_Surface& target, const Polygon& corners, const PixelBox& cli
     }
 }
 
-class Brush {
+/// Which point of a patch's picture each point of the window shows.
+struct Mapping {
+    explicit Mapping(const Patch& patch) : corner(patch.corners[0]) {
+        const Vec2 top = patch.corners[1] - corner;
+        const Vec2 side = patch.corners[3] - corner;
+        const auto width = static_cast<float>(patch.source.width());
+        const auto height = static_cast<float>(patch.source.height());
+        const float perArea = 1 / (top.x * side.y - top.y * side.x);
+        origin = {static_cast<float>(patch.source.left), static_cast<float>(patch.source.top)};
+        across = Vec2{side.y * width, -top.y * height} * perArea;
+        down = Vec2{-side.x * width, top.x * height} * perArea;
+        isOneToOne = top == Vec2{width, 0} && side == Vec2{0, height};
+    }
+
+    Vec2 at(float x, float y) const { return origin + across * (x - corner.x) + down * (y - corner.y); }
+    /// Half of what a square of the window with that side takes up in the picture.
+    Vec2 reach(float side) const {
+        return Vec2{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)} *
+               (side / 2);
+    }
+
+    Vec2 corner;
+    Vec2 origin;
+    /// How far through the picture a step of one pixel in the window leads.
+    Vec2 across;
+    Vec2 down;
+    bool isOneToOne = false;
+};
+
+void lay(PixelRow row, const std::uint32_t* pixels, const Patch& patch) {
+    if (patch.isOpaque())
+        std::copy_n(pixels, row.size(), row.begin());
+    else
+        blend(row, pixels);
+}
+
+void fill(SDL_Surface& target, const Patch& patch, const PixelBox& clip, PixelRow scratch) {
+    const PixelRow colour = scratch.first(clip.width());
+    std::ranges::fill(colour, ~0U);
+    tint(colour, patch.colour);
+    forEachRow(target, patch.corners, clip, [&](PixelRow row, int, int) { lay(row, colour.data(), patch); });
+}
+
+class PictureBrush {
 public:
-    Brush(SDL_Surface& target, const Patch& patch, const PixelBox& clip, PixelRow scratch)
-        : target_(target), patch_(patch), clip_(clip), scratch_(scratch) {}
+    PictureBrush(SDL_Surface& target, const Patch& patch, PixelRow scratch)
+        : target_(target), patch_(patch), texture_(static_cast<const CpuTexture&>(*patch.texture)),
+          mapping_(patch), scratch_(scratch) {}
 
-    void paint() const {
-        if (!patch_.texture)
-            fill();
-        else if (isAtOwnSize())
-            copy();
-        else
-            resample();
-    }
-
-private:
-    const Bitmap& bitmap() const { return static_cast<const CpuTexture&>(*patch_.texture).bitmap; }
-    Vec2 topEdge() const { return patch_.corners[1] - patch_.corners[0]; }
-    Vec2 leftEdge() const { return patch_.corners[3] - patch_.corners[0]; }
-    Size sourceSize() const {
-        return {static_cast<float>(patch_.source.width()), static_cast<float>(patch_.source.height())};
-    }
-    bool isTinted() const { return patch_.colour != kWhite; }
-
-    bool isAtOwnSize() const {
-        const auto isNear = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < kCopyTolerance; };
-        return isNear(topEdge(), {sourceSize().width, 0}) && isNear(leftEdge(), {0, sourceSize().height});
-    }
-
-    void lay(PixelRow row, const std::uint32_t* pixels) const {
-        if (patch_.isOpaque())
-            std::copy_n(pixels, row.size(), row.begin());
-        else
-            blend(row, pixels);
-    }
-
-    void layScratch(PixelRow row) const {
-        if (isTinted())
-            tint(scratch_.first(row.size()), patch_.colour);
-        lay(row, scratch_.data());
-    }
-
-    void fill() const {
-        std::ranges::fill(scratch_, ~0U);
-        tint(scratch_, patch_.colour);
-        forEachRow(target_, patch_.corners, clip_,
-                   [this](PixelRow row, int, int) { lay(row, scratch_.data()); });
-    }
-
-    void copy() const {
-        const PixelBox& source = patch_.source;
-        const int x = firstPixelFrom(patch_.corners[0].x, -kLargestSide, kLargestSide);
-        const int y = firstPixelFrom(patch_.corners[0].y, -kLargestSide, kLargestSide);
-        const PixelBox box = clip_.within({x, y, x + source.width(), y + source.height()});
-        if (box.isEmpty())
+    void paint(const PixelBox& clip) const {
+        const Vec2 reach = mapping_.reach(1);
+        const bool isThickEnough = reach.x + reach.y < kLongestStep;
+        if (!isThickEnough)
             return;
-        for (int line = box.top; line < box.bottom; ++line) {
-            const PixelRow row = rowOf(target_, line, box.left, box.right);
-            const std::uint32_t* const pixels =
-                &bitmap().pixels[(source.top + line - y) * bitmap().size.width + source.left + box.left - x];
-            if (isTinted()) {
-                std::copy_n(pixels, row.size(), scratch_.begin());
-                layScratch(row);
-            } else {
-                lay(row, pixels);
+        if (texture_.isOpaque) {
+            paintAll(clip);
+            return;
+        }
+        for (int top = clip.top; top < clip.bottom; top += kBlock) {
+            for (int left = clip.left; left < clip.right; left += kBlock) {
+                const int first = left;
+                while (left < clip.right && blockHasInk(left, top))
+                    left += kBlock;
+                if (left > first)
+                    paintAll(clip.within({first, top, left, top + kBlock}));
             }
         }
     }
 
-    void resample() const {
-        const Vec2 top = topEdge();
-        const Vec2 side = leftEdge();
-        const auto [width, height] = sourceSize();
-        const float area = top.x * side.y - top.y * side.x;
-        // How far through the picture a step of one pixel in the window leads.
-        const Vec2 across = Vec2{side.y * width, -top.y * height} * (1 / area);
-        const Vec2 down = Vec2{-side.x * width, top.x * height} * (1 / area);
-        const bool isThickEnough = std::hypot(across.x, across.y) + std::hypot(down.x, down.y) < kLargestSide;
-        if (!isThickEnough)
+private:
+    bool blockHasInk(int left, int top) const {
+        // Filtering reaches a little further.
+        const Vec2 reach = mapping_.reach(kBlock) + Vec2{1, 1};
+        const Vec2 centre =
+            mapping_.at(static_cast<float>(left) + kBlock / 2.0F, static_cast<float>(top) + kBlock / 2.0F);
+        const Vec2 from = centre - reach;
+        const Vec2 to = centre + reach;
+        return texture_.ink.hasInk(
+            patch_.source.within({static_cast<int>(from.x), static_cast<int>(from.y),
+                                  static_cast<int>(to.x) + 1, static_cast<int>(to.y) + 1}));
+    }
+
+    void paintAll(const PixelBox& clip) const {
+        if (mapping_.isOneToOne)
+            copy(clip);
+        else
+            resample(clip);
+    }
+
+    void copy(const PixelBox& clip) const {
+        const PixelBox& source = patch_.source;
+        const int x = firstPixelFrom(mapping_.corner.x, -kLargestSide, kLargestSide);
+        const int y = firstPixelFrom(mapping_.corner.y, -kLargestSide, kLargestSide);
+        const PixelBox box = clip.within({x, y, x + source.width(), y + source.height()});
+        if (box.isEmpty())
             return;
-        const Vec2 corner{static_cast<float>(patch_.source.left), static_cast<float>(patch_.source.top)};
-        forEachRow(target_, patch_.corners, clip_, [&](PixelRow row, int x, int y) {
-            const Vec2 at =
-                Vec2{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F} - patch_.corners[0];
-            sample(scratch_.first(row.size()), bitmap(), patch_.source, corner + across * at.x + down * at.y,
-                   across);
+        const Bitmap& bitmap = texture_.bitmap;
+        for (int line = box.top; line < box.bottom; ++line) {
+            const PixelRow row = rowOf(target_, line, box.left, box.right);
+            const std::uint32_t* const pixels =
+                &bitmap.pixels[(source.top + line - y) * bitmap.size.width + source.left + box.left - x];
+            if (patch_.colour == kWhite) {
+                lay(row, pixels, patch_);
+            } else {
+                std::copy_n(pixels, row.size(), scratch_.begin());
+                layScratch(row);
+            }
+        }
+    }
+
+    void resample(const PixelBox& clip) const {
+        forEachRow(target_, patch_.corners, clip, [&](PixelRow row, int x, int y) {
+            sample(scratch_.first(row.size()), texture_.bitmap, patch_.source,
+                   mapping_.at(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F), mapping_.across);
             layScratch(row);
         });
     }
 
+    void layScratch(PixelRow row) const {
+        if (patch_.colour != kWhite)
+            tint(scratch_.first(row.size()), patch_.colour);
+        lay(row, scratch_.data(), patch_);
+    }
+
     SDL_Surface& target_;
     const Patch& patch_;
-    PixelBox clip_;
+    const CpuTexture& texture_;
+    Mapping mapping_;
     PixelRow scratch_;
 };
 
@@ -142,8 +182,23 @@ PixelRow rowOf(SDL_Surface& surface, int y, int left, int right) {
     return {row + left, row + right};
 }
 
+void snapToPixels(Patch& patch) {
+    if (!patch.texture)
+        return;
+    Polygon& corners = patch.corners;
+    const auto width = static_cast<float>(patch.source.width());
+    const auto height = static_cast<float>(patch.source.height());
+    const auto isSlight = [](Vec2 v) { return std::abs(v.x) + std::abs(v.y) < kCopyTolerance; };
+    if (isSlight(corners[1] - corners[0] - Vec2{width, 0}) &&
+        isSlight(corners[3] - corners[0] - Vec2{0, height}))
+        corners = cornersOf({std::round(corners[0].x), std::round(corners[0].y), width, height});
+}
+
 void paintPatch(SDL_Surface& target, const Patch& patch, const PixelBox& clip, PixelRow scratch) {
-    Brush(target, patch, clip, scratch.first(clip.width())).paint();
+    if (patch.texture)
+        PictureBrush(target, patch, scratch).paint(clip);
+    else
+        fill(target, patch, clip, scratch);
 }
 
 } // namespace engine

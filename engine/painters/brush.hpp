@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/painters/ink_map.hpp"
 #include "engine/painters/pixel_rows.hpp"
 
 namespace engine {
@@ -12,11 +13,15 @@ struct CpuTexture : Texture {
     explicit CpuTexture(Bitmap premultiplied);
 
     Bitmap bitmap;
+    InkMap ink{bitmap};
 };
 
 PixelRow rowOf(SDL_Surface& surface, int y, int left, int right);
 
-/// Paints the part of a patch that lies in `clip`. The scratch row must be as wide as that.
+/// Moves a picture that is shown at its own size onto whole pixels, where it needs no filtering.
+void snapToPixels(Patch& patch);
+
+/// Paints the part of a patch that lies in `clip`. The scratch row must be kLanes wider than that.
 void paintPatch(SDL_Surface& target, const Patch& patch, const PixelBox& clip, PixelRow scratch);
 
 } // namespace engine

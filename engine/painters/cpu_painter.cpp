@@ -36,9 +36,10 @@ public:
         return std::make_shared<CpuTexture>(std::move(premultiplied));
     }
 
-    void paint(const std::vector<Patch>& backToFront) override {
+    void paint(std::vector<Patch> backToFront) override {
+        std::ranges::for_each(backToFront, snapToPixels);
         SDL_Surface& surface = target();
-        std::vector<std::uint32_t> scratch(surface.w);
+        std::vector<std::uint32_t> scratch(surface.w + kLanes);
         std::vector<PixelBox> reaches;
         std::ranges::transform(backToFront, std::back_inserter(reaches), reachOf);
         for (const PixelBox& box : damage_.advanceTo(backToFront, {surface.w, surface.h})) {

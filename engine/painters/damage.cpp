@@ -31,8 +31,7 @@ std::uint64_t hashOf(const Patch& patch) {
 } // namespace
 
 PixelBox reachOf(const Patch& patch) {
-    // A pixel to spare, since pictures at their own size are moved onto whole pixels.
-    const Rect bounds = boundsOf(patch.corners).inset(-1);
+    const Rect bounds = boundsOf(patch.corners);
     const PixelBox& clip = patch.clip;
     return {firstPixelFrom(bounds.x, clip.left, clip.right), firstPixelFrom(bounds.y, clip.top, clip.bottom),
             firstPixelFrom(bounds.right(), clip.left, clip.right),

@@ -65,7 +65,7 @@ public:
         return texture;
     }
 
-    void paint(const std::vector<Patch>& backToFront) override {
+    void paint(std::vector<Patch> backToFront) override {
         for (const Patch& patch : backToFront) {
             const auto* texture = static_cast<const GpuTexture*>(patch.texture.get());
             SDL_Texture* const handle = texture ? texture->handle.get() : nullptr;

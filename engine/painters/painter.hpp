@@ -43,7 +43,7 @@ public:
     /// Takes colours that are already multiplied by their alpha. Null if the picture cannot be held.
     virtual std::shared_ptr<Texture> upload(Bitmap premultiplied) = 0;
     /// A whole frame. Only what has changed need be painted again, unless the last frame is forgotten.
-    virtual void paint(const std::vector<Patch>& backToFront) = 0;
+    virtual void paint(std::vector<Patch> backToFront) = 0;
     virtual void forgetLastFrame() {}
     virtual void present() = 0;
     virtual Bitmap read(const PixelBox& area) = 0;

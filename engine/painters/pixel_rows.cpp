@@ -30,10 +30,15 @@ inline std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
     return pair(pixel) >> 8 | pair(pixel >> 8);
 }
 
+inline std::uint32_t blended(std::uint32_t over, std::uint32_t under) {
+    return over + scaled(under, ~over >> 24);
+}
+
 /// `weight` / 256 of the way from one pixel to the other.
 inline std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
     const auto pair = [weight](std::uint32_t a, std::uint32_t b) {
-        return ((a & kRedAndBlue) * (256 - weight) + (b & kRedAndBlue) * weight + kHalves) & ~kRedAndBlue;
+        a &= kRedAndBlue;
+        return ((a << 8) + ((b & kRedAndBlue) - a) * weight + kHalves) & ~kRedAndBlue;
     };
     return pair(from, to) >> 8 | pair(from >> 8, to >> 8);
 }
@@ -64,9 +69,24 @@ VECTORISED void tint(PixelRow pixels, Colour colour) {
     }
 }
 
-VECTORISED void blend(PixelRow row, const std::uint32_t* over) {
-    for (std::size_t i = 0; i < row.size(); ++i)
-        row[i] = over[i] + scaled(row[i], ~over[i] >> 24);
+VECTORISED void blend(PixelRow row, const std::uint32_t* __restrict over) {
+    std::uint32_t* __restrict const under = row.data();
+    const auto count = static_cast<int>(row.size());
+    const int whole = count / kLanes * kLanes;
+    for (int i = 0; i < whole; ++i)
+        under[i] = blended(over[i], under[i]);
+    if (whole == count)
+        return;
+    if (whole == 0) {
+        for (int i = 0; i < count; ++i)
+            under[i] = blended(over[i], under[i]);
+        return;
+    }
+    // Rows are short, and ending them a pixel at a time would take longer than all the rest.
+    const int last = count - kLanes;
+#pragma GCC unroll 1
+    for (int i = 0; i < kLanes; ++i)
+        under[last + i] = blended(over[last + i] & (last + i >= whole ? ~0U : 0), under[last + i]);
 }
 
 VECTORISED void sample(PixelRow row, const Bitmap& bitmap, const PixelBox& area, Vec2 start, Vec2 step) {
@@ -83,7 +103,7 @@ VECTORISED void sample(PixelRow row, const Bitmap& bitmap, const PixelBox& area,
     std::array<std::uint32_t, kBatch> across, down;
     std::array<std::uint32_t, 2 * kBatch> upper, lower;
     for (std::size_t done = 0; done < row.size(); done += kBatch) {
-        const std::size_t count = std::min(kBatch, row.size() - done);
+        const std::size_t count = std::min(kBatch, (row.size() - done + kLanes - 1) / kLanes * kLanes);
         // A pixel's colour lies at its centre.
         const int firstX = toFixed(start.x + step.x * static_cast<float>(done) - 0.5F);
         const int firstY = toFixed(start.y + step.y * static_cast<float>(done) - 0.5F);
@@ -100,8 +120,8 @@ VECTORISED void sample(PixelRow row, const Bitmap& bitmap, const PixelBox& area,
             std::memcpy(&lower[2 * i], pixels + index[i] + width, 2 * sizeof *pixels);
         }
         for (std::size_t i = 0; i < count; ++i)
-            row[done + i] = mixed(mixed(upper[2 * i], upper[2 * i + 1], across[i]),
-                                  mixed(lower[2 * i], lower[2 * i + 1], across[i]), down[i]);
+            row.data()[done + i] = mixed(mixed(upper[2 * i], upper[2 * i + 1], across[i]),
+                                         mixed(lower[2 * i], lower[2 * i + 1], across[i]), down[i]);
     }
 }
 
