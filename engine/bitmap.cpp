@@ -13,8 +13,7 @@ namespace engine {
 namespace {
 
 // The library reports a failure by a call that must not return.
-bool readJpegHeader(jpeg_decompress_struct& decoder, std::string_view bytes) {
-    std::jmp_buf failure;
+bool readJpegHeader(jpeg_decompress_struct& decoder, std::jmp_buf& failure, std::string_view bytes) {
     decoder.client_data = &failure;
     decoder.err->output_message = [](j_common_ptr) {};
     decoder.err->error_exit = [](j_common_ptr failed) {
@@ -28,10 +27,11 @@ bool readJpegHeader(jpeg_decompress_struct& decoder, std::string_view bytes) {
 
 std::optional<PixelSize> peekJpegSize(std::string_view bytes) {
     jpeg_error_mgr errors{};
+    std::jmp_buf failure;
     jpeg_decompress_struct decoder{.err = jpeg_std_error(&errors)};
     jpeg_create_decompress(&decoder);
     std::optional<PixelSize> size;
-    if (readJpegHeader(decoder, bytes))
+    if (readJpegHeader(decoder, failure, bytes))
         size = {static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height)};
     jpeg_destroy_decompress(&decoder);
     return size;

@@ -5,6 +5,7 @@ namespace engine {
 void Scheduler::runJobs() {
     for (auto& jobs : parts_) {
         // By index, since a job may start others; those wait for the next frame.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = jobs.size(); i < count; ++i)
             if (Job& job = *jobs[i]; job.isRunning())
                 job.step(now_);

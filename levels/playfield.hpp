@@ -21,7 +21,7 @@ public:
     /// Sends the coconut, if it still exists, back to its holder.
     void resetBall();
     /// Takes the coconut out of the level for good.
-    void killBall() { coconut->remove(); }
+    void killBall() const { coconut->remove(); }
 
     virtual BallMotion& ballmotion() = 0;
 

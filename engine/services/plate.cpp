@@ -12,7 +12,7 @@ constexpr float kHighestDensity = 4;
 
 Colour mixed(Colour from, Colour to, float share) {
     const auto mix = [share = std::clamp(share, 0.0F, 1.0F)](float a, float b) {
-        return static_cast<std::uint8_t>(a + (b - a) * share + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::lerp(a, b, share)));
     };
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue),
             mix(from.alpha, to.alpha)};

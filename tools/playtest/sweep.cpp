@@ -132,6 +132,7 @@ std::vector<Tally> tallyUp(const Grid& grid, const Sweep& sweep) {
 
 void printSweep(Driver& driver, const Sweep& sweep, std::ostream& output) {
     driver.engine.systemFont.measure("", {}); // Found once here, and not again by every child.
+    output.flush();                           // Or every child might print it again.
     Grid grid;
     for (std::size_t row = 0; releaseAt(sweep, row, 0).y <= sweep.to.y; ++row) {
         auto& cells = grid.emplace_back();

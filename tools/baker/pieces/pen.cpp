@@ -69,7 +69,7 @@ void Pen::block(const Shape& shape, double bevelWidth, const Tones& tones) {
     bevel(shape, bevelWidth, tones.light, tones.dark);
 }
 
-void Pen::groove(Points points, double width, Colour shade, Colour light) {
+void Pen::groove(const Points& points, double width, Colour shade, Colour light) {
     Points lip = points;
     for (Point& point : lip)
         point = point + Point{0.4, 0.6};

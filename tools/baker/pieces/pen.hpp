@@ -30,7 +30,7 @@ public:
     /// Filled with the middle tone and bevelled with the other two.
     void block(const Shape& shape, double bevelWidth, const Tones& tones);
     /// A line cut into a surface.
-    void groove(Points points, double width, Colour shade, Colour light);
+    void groove(const Points& points, double width, Colour shade, Colour light);
     void rivet(Point centre, double radius, const Tones& tones);
 
 private:

@@ -136,7 +136,7 @@ std::vector<Edge> Shape::edgesFacing(Point direction, double degrees) const {
     for (const Points& ring : rings_) {
         Edge all = walk(ring);
         // Start between two stretches, so that none is cut in half.
-        std::ranges::rotate(all, std::ranges::find_if_not(all, faces));
+        std::rotate(all.begin(), std::ranges::find_if_not(all, faces), all.end());
         for (auto first = std::ranges::find_if(all, faces); first != all.end();) {
             const auto last = std::find_if_not(first, all.end(), faces);
             edges.emplace_back(first, last);

@@ -52,6 +52,7 @@ struct Path {
 // A feedback delay network: every path feeds all the others through a lossless (Householder) mix.
 void addRoom(Channels& channels, const Room& room) {
     std::vector<Path> paths;
+    paths.reserve(std::size(kPathLengths));
     for (const std::size_t length : kPathLengths)
         paths.push_back({.line = Samples(length), .gain = ringDown(toSeconds(length), room.ring)});
 
