@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr Duration kLongestThrow = 11s;
+/// Only the lost-ball timer ends a throw this late.
+constexpr Duration kDullThrow = 10s;
 constexpr std::string_view kSymbols = ".abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVXYZ";
 constexpr std::string_view kWin = "WAKES";
 
@@ -39,7 +41,9 @@ std::string outcomeOfThrow(Driver& driver, Vec2 release, Duration linger) {
             before.emplace_back(object, object->body.type(), object->name + placeOf(*object));
 
     driver.drag(zumbar::kScreenCentre, release);
+    const Duration released = driver.engine.scheduler.now();
     driver.waitUntil([&] { return !level.coconut || level.ballmotion().isThrowable(); }, kLongestThrow);
+    const bool isDull = driver.engine.scheduler.now() - released >= kDullThrow;
     driver.waitUntil([&] { return state.isGorillaHit; }, linger);
     driver.wait(150ms); // A sweet that was just taken is still on its way out.
 
@@ -48,7 +52,7 @@ std::string outcomeOfThrow(Driver& driver, Vec2 release, Duration linger) {
                           : holder           ? "held" + placeOf(*holder)
                                              : "gone";
     if (level.hud.getRemainingBalls() < lives)
-        outcome += " life-lost";
+        outcome += isDull ? " lay-still" : " life-lost";
     for (const auto& [object, type, label] : before) {
         if (!object)
             outcome += " -" + label;
