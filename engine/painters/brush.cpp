@@ -1,5 +1,6 @@
 #include "engine/painters/brush.hpp"
 
+#include "engine/painters/mapping.hpp"
 #include "engine/sdl_ptr.hpp"
 
 #include <limits>
@@ -9,8 +10,6 @@ namespace {
 
 /// A picture this close to its own size is copied pixel for pixel.
 constexpr float kCopyTolerance = 0.51F;
-/// A picture squeezed more than this is too thin to see, and would overflow the sampling.
-constexpr float kLongestStep = 100;
 /// The side of the squares of the window that are left out where the picture is transparent.
 constexpr int kBlock = 16;
 
@@ -37,35 +36,6 @@ void forEachRow(SDL_Surface& target, const Polygon& corners, const PixelBox& cli
     }
 }
 
-/// Which point of a patch's picture each point of the window shows.
-struct Mapping {
-    explicit Mapping(const Patch& patch) : corner(patch.corners[0]) {
-        const Vec2 top = patch.corners[1] - corner;
-        const Vec2 side = patch.corners[3] - corner;
-        const auto width = static_cast<float>(patch.source.width());
-        const auto height = static_cast<float>(patch.source.height());
-        const float perArea = 1 / (top.x * side.y - top.y * side.x);
-        origin = {static_cast<float>(patch.source.left), static_cast<float>(patch.source.top)};
-        across = Vec2{side.y * width, -top.y * height} * perArea;
-        down = Vec2{-side.x * width, top.x * height} * perArea;
-        isOneToOne = top == Vec2{width, 0} && side == Vec2{0, height};
-    }
-
-    Vec2 at(float x, float y) const { return origin + across * (x - corner.x) + down * (y - corner.y); }
-    /// Half of what a square of the window with that side takes up in the picture.
-    Vec2 reach(float side) const {
-        return Vec2{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)} *
-               (side / 2);
-    }
-
-    Vec2 corner;
-    Vec2 origin;
-    /// How far through the picture a step of one pixel in the window leads.
-    Vec2 across;
-    Vec2 down;
-    bool isOneToOne = false;
-};
-
 void lay(PixelRow row, const std::uint32_t* pixels, const Patch& patch) {
     if (patch.isOpaque())
         std::copy_n(pixels, row.size(), row.begin());
@@ -87,9 +57,7 @@ public:
           mapping_(patch), scratch_(scratch) {}
 
     void paint(const PixelBox& clip) const {
-        const Vec2 reach = mapping_.reach(1);
-        const bool isThickEnough = reach.x + reach.y < kLongestStep;
-        if (!isThickEnough)
+        if (!mapping_.isThickEnough())
             return;
         if (texture_.isOpaque) {
             paintAll(clip);
@@ -98,7 +66,7 @@ public:
         for (int top = clip.top; top < clip.bottom; top += kBlock) {
             for (int left = clip.left; left < clip.right; left += kBlock) {
                 const int first = left;
-                while (left < clip.right && blockHasInk(left, top))
+                while (left < clip.right && mapping_.showsInk({left, top, left + kBlock, top + kBlock}))
                     left += kBlock;
                 if (left > first)
                     paintAll(clip.within({first, top, left, top + kBlock}));
@@ -107,18 +75,6 @@ public:
     }
 
 private:
-    bool blockHasInk(int left, int top) const {
-        // Filtering reaches a little further.
-        const Vec2 reach = mapping_.reach(kBlock) + Vec2{1, 1};
-        const Vec2 centre =
-            mapping_.at(static_cast<float>(left) + kBlock / 2.0F, static_cast<float>(top) + kBlock / 2.0F);
-        const Vec2 from = centre - reach;
-        const Vec2 to = centre + reach;
-        return texture_.ink.hasInk(
-            patch_.source.within({static_cast<int>(from.x), static_cast<int>(from.y),
-                                  static_cast<int>(to.x) + 1, static_cast<int>(to.y) + 1}));
-    }
-
     void paintAll(const PixelBox& clip) const {
         if (mapping_.isOneToOne)
             copy(clip);

@@ -1,6 +1,9 @@
 #include "engine/painters/damage.hpp"
 
+#include "engine/painters/mapping.hpp"
+
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -10,6 +13,10 @@ constexpr PixelSize kTile{16, 32};
 
 int tilesOver(int length, int tileLength) {
     return (length + tileLength - 1) / tileLength;
+}
+
+PixelBox tileAt(int column, int row) {
+    return {column * kTile.width, row * kTile.height, (column + 1) * kTile.width, (row + 1) * kTile.height};
 }
 
 std::uint64_t combined(std::uint64_t hash, std::uint64_t value) {
@@ -47,9 +54,13 @@ std::vector<PixelBox> Damage::advanceTo(const std::vector<Patch>& backToFront, P
         if (reach.isEmpty())
             continue;
         const std::uint64_t hash = hashOf(patch);
+        // Most of the box around a turning wheel or fan is empty.
+        const bool isTurned = patch.texture && patch.corners[0].y != patch.corners[1].y;
+        const std::optional<Mapping> turned = isTurned ? std::optional(Mapping(patch)) : std::nullopt;
         for (int row = reach.top / kTile.height; row * kTile.height < reach.bottom; ++row)
             for (int column = reach.left / kTile.width; column * kTile.width < reach.right; ++column)
-                tiles[row * columns + column] = combined(tiles[row * columns + column], hash);
+                if (!turned || turned->showsInk(tileAt(column, row)))
+                    tiles[row * columns + column] = combined(tiles[row * columns + column], hash);
     }
 
     const PixelBox whole{0, 0, window.width, window.height};
@@ -61,10 +72,8 @@ std::vector<PixelBox> Damage::advanceTo(const std::vector<Patch>& backToFront, P
     for (int i = 0; i < columns * rows; ++i) {
         if (tiles[i] == before[i])
             continue;
-        const int left = i % columns * kTile.width;
-        const int top = i / columns * kTile.height;
-        const PixelBox tile = whole.within({left, top, left + kTile.width, top + kTile.height});
-        if (!boxes.empty() && boxes.back().top == top && boxes.back().right == left)
+        const PixelBox tile = whole.within(tileAt(i % columns, i / columns));
+        if (!boxes.empty() && boxes.back().top == tile.top && boxes.back().right == tile.left)
             boxes.back().right = tile.right;
         else
             boxes.push_back(tile);

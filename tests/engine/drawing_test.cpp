@@ -111,6 +111,7 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOneLooksLikeOneDrawnAfresh) {
         [&] { image->setPicture(plain(kRed)); },
         [&] { image->setPicture(plain(kBlue)); },
         [&] { image->setRotation(90); },
+        [&] { image->setRotation(40); },
         [&] {
             image->scale = {0, 1};
         },
