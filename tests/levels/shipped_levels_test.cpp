@@ -7,12 +7,6 @@ namespace {
 
 using testing::IsEmpty;
 
-zumbar::GameOptions quietOptions() {
-    zumbar::GameOptions options = playtest::defaultOptions();
-    options.engine.console = engine::Console([](const std::string&) {});
-    return options;
-}
-
 class ShippedLevel : public testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevel, BuildsAndDrawsWithoutComplaint) {
@@ -24,15 +18,15 @@ TEST_P(ShippedLevel, BuildsAndDrawsWithoutComplaint) {
 }
 
 TEST_P(ShippedLevel, IsWonByItsSolution) {
-    EXPECT_THAT(playtest::checkSolution(solutionOf(GetParam()), quietOptions), IsEmpty());
+    EXPECT_THAT(playtest::checkSolution(solutionOf(GetParam()), playtest::defaultOptions), IsEmpty());
 }
 
 TEST_P(ShippedLevel, IsFair) {
-    EXPECT_GE(playtest::countFairWins(solutionOf(GetParam()), quietOptions), playtest::kFairWins);
+    EXPECT_GE(playtest::countFairWins(solutionOf(GetParam()), playtest::defaultOptions), playtest::kFairWins);
 }
 
 TEST_P(ShippedLevel, Rests) {
-    EXPECT_THAT(playtest::checkRest(GetParam(), quietOptions), IsEmpty());
+    EXPECT_THAT(playtest::checkRest(GetParam(), playtest::defaultOptions), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevel, testing::Range(1, zumbar::kLevelCount + 1),

@@ -3,7 +3,6 @@
 #include "playtest/script.hpp"
 
 #include <fstream>
-#include <sstream>
 
 namespace test {
 
@@ -18,11 +17,10 @@ inline playtest::Script solutionOf(int level) {
 
 /// Plays the solution of the level that has just opened, until its end or until told to stop.
 inline void playSolution(playtest::Driver& driver, int level, const std::function<bool()>& shouldStop = {}) {
-    std::ostringstream unheard;
     const playtest::Script script = solutionOf(level);
     for (auto command = script.begin() + 1; command != script.end() && !(shouldStop && shouldStop());
          ++command)
-        run(driver, *command, unheard);
+        play(driver, *command);
 }
 
 } // namespace test

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <span>
-#include <sstream>
 
 namespace bench {
 
@@ -60,9 +59,8 @@ std::vector<Solution> Solution::all() {
 }
 
 void Solution::play(playtest::Driver& driver) const {
-    std::ostringstream unread;
     for (const playtest::Command& command : std::span(script_).subspan(1))
-        playtest::run(driver, command, unread);
+        playtest::play(driver, command);
     if (!driver.app.gameState.isGorillaHit)
         throw std::runtime_error("the solution of level " + std::to_string(level()) + " does not win");
 }

@@ -10,6 +10,11 @@ zumbar::GameOptions defaultOptions() {
     return options;
 }
 
+zumbar::GameOptions silenced(zumbar::GameOptions options) {
+    options.engine.console = engine::Console([](const std::string&) {});
+    return options;
+}
+
 Driver::Driver(zumbar::GameOptions options) : game(withDocuments(std::move(options))) {}
 
 void Driver::step() {

@@ -12,6 +12,8 @@ using engine::Vec2;
 
 /// The shipped resources, a 960 by 640 window, seed 1, no server to talk to, and no documents directory yet.
 zumbar::GameOptions defaultOptions();
+/// The same with nothing printed, for a game that is played many times over.
+zumbar::GameOptions silenced(zumbar::GameOptions options);
 
 /// Plays the real game from start-up without a window or a sound device, as fast as it can.
 class Driver {
@@ -60,5 +62,10 @@ public:
     engine::Engine& engine = game.engine;
     zumbar::App& app = game.app;
 };
+
+/// Makes the options of each of many games.
+using OptionsMaker = std::function<zumbar::GameOptions()>;
+/// Makes a new game and plays it up to the same moment every time.
+using Replay = std::function<std::unique_ptr<Driver>()>;
 
 } // namespace playtest

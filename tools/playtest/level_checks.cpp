@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <sstream>
 
 namespace playtest {
 using namespace std::chrono_literals;
@@ -27,11 +26,6 @@ struct Verdict {
             complaints.push_back(complaint);
     }
 };
-
-void play(Driver& driver, const Command& command) {
-    std::ostringstream unheard;
-    run(driver, command, unheard);
-}
 
 Command unsteady(Command command, engine::Random& random) {
     const auto stray = [&random](float& value, float error) { value += (2 * random.fraction() - 1) * error; };
@@ -81,7 +75,7 @@ void checkPatrols(Driver& driver, Verdict& verdict) {
 Complaints checkSolution(const Script& solution, const OptionsMaker& options) {
     if (solution.empty() || solution.front().verb != "level")
         return {"it does not begin by opening a level"};
-    Driver driver(options());
+    Driver driver(silenced(options()));
     play(driver, solution.front());
     if (driver.level() == nullptr)
         return {"the level does not open"};
@@ -121,7 +115,7 @@ int countFairWins(const Script& solution, const OptionsMaker& options) {
     engine::Random random;
     int wins = 0;
     for (int attempt = 0; attempt < kFairnessRuns; ++attempt) {
-        Driver driver(options());
+        Driver driver(silenced(options()));
         for (const Command& command : solution)
             play(driver, unsteady(command, random));
         if (driver.app.gameState.isGorillaHit && driver.popUp() != zumbar::scene::kLevelFailed)
@@ -131,7 +125,7 @@ int countFairWins(const Script& solution, const OptionsMaker& options) {
 }
 
 Complaints checkRest(int level, const OptionsMaker& options) {
-    Driver driver(options());
+    Driver driver(silenced(options()));
     if (!driver.openLevel(level) || driver.level() == nullptr)
         return {"the level does not open"};
     const zumbar::LevelScene& scene = *driver.level();

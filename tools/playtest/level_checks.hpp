@@ -6,8 +6,6 @@
 namespace playtest {
 
 using Complaints = std::vector<std::string>;
-/// Makes the options of each game that a check plays.
-using OptionsMaker = std::function<zumbar::GameOptions()>;
 
 /// The solution, made of `level`, `wait` and `drag` lines, wakes the gorilla with all three stars and no
 /// life lost, runs until the pop-up is open, and leaves a person time to aim every throw.

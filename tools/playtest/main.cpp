@@ -65,16 +65,12 @@ int runPlaytest(int argc, char** argv) {
         made.engine.resources = resources;
         made.engine.windowSize = window;
         made.seed = seed;
-        if (isCheck) // Fifty runs would say everything fifty times.
-            made.engine.console = engine::Console([](const std::string&) {});
         return made;
     };
     const playtest::Script script = readScript(scriptPath);
     if (isCheck)
         return check(script, options);
-    playtest::Driver driver(options());
-    for (const playtest::Command& command : script)
-        playtest::run(driver, command, std::cout);
+    playtest::runScript(script, options, std::cout);
     return 0;
 }
 

@@ -9,6 +9,7 @@ namespace scene = zumbar::scene;
 namespace {
 
 constexpr Duration kLongestPassage = 5s;
+constexpr int kMostTapsOnDialog = 10'000;
 constexpr int kGesturesPerDrawing = 10;
 
 void collectButtons(const engine::Group& group, std::vector<Vec2>& centres) {
@@ -31,6 +32,7 @@ public:
         driver_.open(sceneName);
         for (const Duration end = watchman_.now() + time; watchman_.now() < end;) {
             gesture();
+            dismissDialogs();
             driver_.wait(std::chrono::milliseconds(random_.between(0, random_.coinToss() ? 100 : 3000)));
             if (random_.between(1, kGesturesPerDrawing) == 1)
                 driver_.draw();
@@ -53,6 +55,15 @@ private:
             scribble();
         else
             driver_.engine.stage.touch(static_cast<engine::TouchPhase>(random_.between(0, 3)), anywhere());
+    }
+
+    /// An alert would swallow the rest of the tour.
+    void dismissDialogs() {
+        for (int taps = 0; !driver_.engine.stage.systemLayer->children().empty(); ++taps) {
+            if (taps == kMostTapsOnDialog)
+                throw std::runtime_error("a dialog cannot be closed");
+            driver_.tap(anywhere());
+        }
     }
 
     void tapAButton() {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 namespace playtest {
@@ -25,6 +26,7 @@ struct Call {
     Driver& driver;
     const Command& command;
     std::ostream& output;
+    Replay replay;
 
     Vec2 point(std::size_t index) const { return {command.numbers.at(index), command.numbers.at(index + 1)}; }
     Duration time(std::size_t index) const {
@@ -95,7 +97,7 @@ void sweepThrows(const Call& call) {
         .from = call.point(0), .to = call.point(2), .step = call.point(4), .linger = call.time(6)};
     call.require(bool(call.level().ballmotion().isThrowable()), "nobody holds the coconut");
     call.require(sweep.step.x > 0 && sweep.step.y > 0, "the steps must be above 0");
-    printSweep(call.driver, sweep, call.output);
+    printSweep(call.replay, sweep, call.output);
 }
 
 struct Verb {
@@ -177,8 +179,25 @@ Script parseScript(std::istream& input) {
     return script;
 }
 
-void run(Driver& driver, const Command& command, std::ostream& output) {
-    verbOf(command).perform({driver, command, output});
+void runScript(const Script& script, const OptionsMaker& options, std::ostream& output) {
+    Driver driver(options());
+    for (const Command& command : script) {
+        const auto replay = [&] {
+            zumbar::GameOptions throwaway = options();
+            throwaway.engine.documents.clear();
+            auto copy = std::make_unique<Driver>(silenced(std::move(throwaway)));
+            for (const Command& earlier : std::span(script.data(), &command))
+                play(*copy, earlier);
+            return copy;
+        };
+        verbOf(command).perform({driver, command, output, replay});
+    }
+}
+
+void play(Driver& driver, const Command& command) {
+    std::ostream unheard(nullptr);
+    if (command.verb != "shot" && command.verb != "sweep")
+        verbOf(command).perform({driver, command, unheard});
 }
 
 std::string describeCommands() {

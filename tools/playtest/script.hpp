@@ -21,9 +21,12 @@ struct ScriptError : std::runtime_error {
         : std::runtime_error("line " + std::to_string(line) + ": " + reason) {}
 };
 
-/// Both throw ScriptError.
+/// All three throw ScriptError.
 Script parseScript(std::istream& input);
-void run(Driver& driver, const Command& command, std::ostream& output);
+/// Plays the script from start-up in a new game.
+void runScript(const Script& script, const OptionsMaker& options, std::ostream& output);
+/// Carries out one command without a word. One that only looks at the game is skipped.
+void play(Driver& driver, const Command& command);
 
 /// A line for each command.
 std::string describeCommands();

@@ -1,8 +1,5 @@
 #include "playtest/sweep.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -62,25 +59,6 @@ std::string outcomeOfThrow(Driver& driver, Vec2 release, Duration linger) {
     return outcome;
 }
 
-// A child process is a copy of the game as it stands, which is far cheaper than playing up to here again.
-std::string inChildProcess(const std::function<std::string()>& work) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(STDERR_FILENO);
-        const std::string result = work();
-        _exit(write(ends[1], result.data(), result.size()) < 0 ? 1 : 0);
-    }
-    close(ends[1]);
-    std::array<char, 4096> buffer;
-    const ssize_t length = read(ends[0], buffer.data(), buffer.size());
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length)) : "CRASHED";
-}
-
 /// How far, in units, the finger can stray from this cell before the outcome changes or the grid ends.
 float leeway(const Grid& grid, int row, int column, Vec2 step) {
     const auto rows = static_cast<int>(grid.size());
@@ -134,15 +112,12 @@ std::vector<Tally> tallyUp(const Grid& grid, const Sweep& sweep) {
 
 } // namespace
 
-void printSweep(Driver& driver, const Sweep& sweep, std::ostream& output) {
-    driver.engine.systemFont.measure("", {}); // Found once here, and not again by every child.
-    output.flush();                           // Or every child might print it again.
+void printSweep(const Replay& replay, const Sweep& sweep, std::ostream& output) {
     Grid grid;
     for (std::size_t row = 0; releaseAt(sweep, row, 0).y <= sweep.to.y; ++row) {
         auto& cells = grid.emplace_back();
         for (std::size_t column = 0; releaseAt(sweep, row, column).x <= sweep.to.x; ++column)
-            cells.push_back(inChildProcess(
-                [&] { return outcomeOfThrow(driver, releaseAt(sweep, row, column), sweep.linger); }));
+            cells.push_back(outcomeOfThrow(*replay(), releaseAt(sweep, row, column), sweep.linger));
     }
 
     const std::vector<Tally> tallies = tallyUp(grid, sweep);

@@ -15,8 +15,8 @@ struct Sweep {
     Duration linger;
 };
 
-/// Tries every throw of the grid from the level as it stands, and leaves the level as it was. Prints a
+/// Tries every throw of the grid, each in a game of its own. Prints a
 /// map of the outcomes and, for each, how many throws lead there and the one with most room for error.
-void printSweep(Driver& driver, const Sweep& sweep, std::ostream& output);
+void printSweep(const Replay& replay, const Sweep& sweep, std::ostream& output);
 
 } // namespace playtest
