@@ -16,7 +16,7 @@ constexpr std::array<engine::Rect, 3> kBoundaries{{
 }};
 
 constexpr Vec2 kLostTextCorner{kW / 2 - 80, kH / 2};
-constexpr float kLostTextSize = 20;
+constexpr engine::TextStyle kLostTextStyle{20, {0xef, 0x4b, 0x3c}, engine::FontWeight::bold};
 constexpr Duration kLostTextTime = 3500ms;
 constexpr Duration kReturnDelay = 1000ms;
 constexpr Duration kRearmDelay = 2000ms;
@@ -89,7 +89,7 @@ void LevelScene::boundryHit(const engine::Collision& collision) {
     if (coconut)
         ballmotion_.stopLostBallTimer();
 
-    const auto text = front->add<engine::SystemText>(app.engine.systemFont, "Conconut Lost", kLostTextSize);
+    const auto text = front->add<engine::SystemText>(app.engine.systemFont, "Conconut Lost", kLostTextStyle);
     text->setPosition(kLostTextCorner - Vec2{text->localBounds().x, text->localBounds().y});
     scope.tween(text, {.time = kLostTextTime, .xScale = 3, .yScale = 2, .alpha = 0});
 
