@@ -35,6 +35,18 @@ Colour faded(Colour colour, const Transform& transform) {
     return colour;
 }
 
+/// Steps too fine to see, which spare what drifts or turns slowly from being repainted in every frame.
+Transform inSteps(Transform transform, Vec2 pixelsPerUnit) {
+    constexpr float kStepsPerDegree = 4;
+    const auto stepped = [](float value, float stepsPerUnit) {
+        return std::round(value * stepsPerUnit) / stepsPerUnit;
+    };
+    transform.offset = {stepped(transform.offset.x, pixelsPerUnit.x),
+                        stepped(transform.offset.y, pixelsPerUnit.y)};
+    transform.rotation = stepped(transform.rotation, kStepsPerDegree);
+    return transform;
+}
+
 PixelBox toPixels(const Rect& rect, Vec2 scale, PixelSize within) {
     const auto nearest = [](float at, int most) {
         return std::clamp(static_cast<int>(std::lround(at)), 0, most);
@@ -105,8 +117,9 @@ void Renderer::drawPicture(const PicturePtr& picture, const Rect& source, const 
     const Vec2 density{static_cast<float>(picture->pixels.width) / whole.width,
                        static_cast<float>(picture->pixels.height) / whole.height};
     const PixelBox from = toPixels(source, density, picture->pixels);
+    const Transform drawn = painter_->paintsOnlyChanges() ? inSteps(transform, scale_) : transform;
     if (from.width() > 0 && from.height() > 0)
-        add({placed(cornersOf(target), transform), faded(tint, transform), clip_, textureOf(picture), from});
+        add({placed(cornersOf(target), drawn), faded(tint, transform), clip_, textureOf(picture), from});
 }
 
 void Renderer::fillConvex(const Polygon& corners, const Transform& transform, Colour colour) {

@@ -51,6 +51,7 @@ public:
         }
     }
 
+    bool paintsOnlyChanges() const override { return true; }
     void forgetLastFrame() override { damage_.forget(); }
 
     void present() override {

@@ -44,6 +44,7 @@ public:
     virtual std::shared_ptr<Texture> upload(Bitmap premultiplied) = 0;
     /// A whole frame. Only what has changed need be painted again, unless the last frame is forgotten.
     virtual void paint(std::vector<Patch> backToFront) = 0;
+    virtual bool paintsOnlyChanges() const { return false; }
     virtual void forgetLastFrame() {}
     virtual void present() = 0;
     virtual Bitmap read(const PixelBox& area) = 0;

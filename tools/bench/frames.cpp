@@ -4,8 +4,8 @@ namespace bench {
 namespace {
 
 constexpr std::uint32_t kSkyBlue = 0xFF58B8F0;
-/// Turns of single frames would cost the bare loop its warm cache.
-constexpr int kFramesPerTurn = 60;
+/// Short turns would cost the bare loop its warm cache, and the game a whole repaint after each.
+constexpr int kFramesPerTurn = 300;
 
 } // namespace
 
