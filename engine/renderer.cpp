@@ -74,6 +74,7 @@ std::optional<PixelBox> rowsHiddenBy(const Patch& patch, PixelSize window) {
 void cutHiddenRows(std::vector<Patch>& backToFront, PixelSize window) {
     int top = 0;
     int bottom = window.height;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot compile this library's reverse view.
     for (auto patch = backToFront.rbegin(); patch != backToFront.rend(); ++patch) {
         patch->clip.top = std::max(patch->clip.top, top);
         patch->clip.bottom = std::min(patch->clip.bottom, bottom);

@@ -36,7 +36,7 @@ struct LogicSpeed {
     double real = 0;
     double byProcessor = 0;
 
-    auto operator<=>(const LogicSpeed&) const = default;
+    auto operator<=>(const LogicSpeed&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// While the solution is played and nothing is drawn.
