@@ -1,22 +1,11 @@
+#include "support/front_end.hpp"
 #include "support/solutions.hpp"
-#include "support/test_game.hpp"
 
 namespace test {
 namespace {
 
-constexpr Vec2 kPlayButton{405, 120};
 constexpr Vec2 kMiddleTile{236, 150};
 constexpr Vec2 kNextLevelButton{360, 160};
-
-void tapAndSettle(TestGame& game, Vec2 position) {
-    game.tap(position);
-    game.settle();
-}
-
-int countPictures(const TestGame& game, engine::Size size) {
-    return static_cast<int>(
-        std::ranges::count(game.all<engine::Image>(), size, [](const auto& image) { return image->size(); }));
-}
 
 TEST(Campaign, IsPlayedThroughByTouchesAloneAndRemembered) {
     const playtest::TemporaryDirectory documents;
@@ -28,18 +17,17 @@ TEST(Campaign, IsPlayedThroughByTouchesAloneAndRemembered) {
 
     std::map<int, int> shownScores;
     {
-        TestGame game(options());
-        game.settle();
-        tapAndSettle(game, kPlayButton);
+        FrontEnd game(options());
+        game.tapAndSettle(kPlayButton);
         game.wait(500ms);
-        tapAndSettle(game, kMiddleTile);
+        game.tapAndSettle(kMiddleTile);
         for (int level = 1; level <= zumbar::kLevelCount; ++level) {
             ASSERT_EQ(game.scene(), zumbar::levelSceneName(level));
             playSolution(game, level);
             ASSERT_EQ(game.popUp(), "ingamemenu") << level;
             game.wait(8s);
             shownScores[level] = std::stoi(game.all<engine::BitmapText>().back()->text);
-            tapAndSettle(game, kNextLevelButton);
+            game.tapAndSettle(kNextLevelButton);
         }
         EXPECT_EQ(game.scene(), "start-1");
     }
@@ -54,12 +42,11 @@ TEST(Campaign, IsPlayedThroughByTouchesAloneAndRemembered) {
         total += score;
     }
 
-    TestGame again(options());
-    again.settle();
-    tapAndSettle(again, kPlayButton);
+    FrontEnd again(options());
+    again.tapAndSettle(kPlayButton);
     EXPECT_THAT(again.texts(), testing::Contains("Total Scores :  " + std::to_string(total)));
-    EXPECT_EQ(countPictures(again, {42, 50}), 30) << "cleared marks";
-    EXPECT_EQ(countPictures(again, {41, 48}), 0) << "locks";
+    EXPECT_EQ(again.picturesSized({42, 50}).size(), 30U) << "cleared marks";
+    EXPECT_EQ(again.picturesSized({41, 48}).size(), 0U) << "locks";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "front_end.hpp"
+#include "support/front_end.hpp"
 
 namespace test {
 namespace {

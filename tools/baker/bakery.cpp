@@ -1,9 +1,10 @@
 #include "bakery.hpp"
 
+#include "engine/files.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace baker {
 namespace fs = std::filesystem;
@@ -62,12 +63,10 @@ void Bakery::writePicture(const fs::path& name, const Svg& svg, Colours colours)
 }
 
 std::string readFile(const fs::path& file) {
-    const std::ifstream stream{file, std::ios::binary};
-    if (!stream)
+    std::optional<std::string> bytes = engine::readFile(file);
+    if (!bytes)
         throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
+    return std::move(*bytes);
 }
 
 } // namespace baker

@@ -60,7 +60,7 @@ Milliseconds timeBuilding(engine::Renderer& renderer, int level) {
 }
 
 LogicSpeed logicSpeed(const Solution& solution) {
-    playtest::Driver driver(quietOptions());
+    playtest::Driver driver(playtest::silenced(playtest::defaultOptions()));
     driver.openLevel(solution.level());
     const engine::Duration start = driver.engine.scheduler.now();
     const Milliseconds used = processorTime();

@@ -12,14 +12,8 @@ engine::Window openWindow() {
     return {"Benchmark", kWindowSize};
 }
 
-zumbar::GameOptions quietOptions() {
-    zumbar::GameOptions options = playtest::defaultOptions();
-    options.engine.console = engine::Console([](const std::string&) {});
-    return options;
-}
-
 zumbar::GameOptions optionsFor(engine::PixelSize window) {
-    zumbar::GameOptions options = quietOptions();
+    zumbar::GameOptions options = playtest::silenced(playtest::defaultOptions());
     options.engine.windowSize = window;
     options.engine.audioOutput = engine::openMixer();
     if (!options.engine.audioOutput) { // A machine without a sound device must not get off lightly.

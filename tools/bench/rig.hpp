@@ -8,9 +8,7 @@ namespace bench {
 inline constexpr engine::PixelSize kWindowSize{960, 640};
 
 engine::Window openWindow();
-/// The options of a game that keeps its console lines to itself.
-zumbar::GameOptions quietOptions();
-/// Also with the window's size and the real mixer, so that sounds are decoded and played.
+/// Silenced, with the window's size and the real mixer, so that sounds are decoded and played.
 zumbar::GameOptions optionsFor(engine::PixelSize window);
 
 /// Waits for the drawing to be done and shows it.
