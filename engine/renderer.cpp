@@ -92,7 +92,7 @@ void cutHiddenRows(std::vector<Patch>& backToFront, PixelSize window) {
 
 Renderer::Renderer(SDL_Window* window) : painter_(painterFor(window)) {}
 
-Renderer::Renderer(PixelSize offscreenSize) : painter_(makeCpuPainter(offscreenSize)) {}
+Renderer::Renderer(PixelSize offscreenSize, int helpers) : painter_(makeCpuPainter(offscreenSize, helpers)) {}
 
 bool Renderer::prepare(const PicturePtr& picture) {
     forgetUnusedPictures();

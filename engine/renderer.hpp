@@ -16,7 +16,8 @@ public:
     /// Both throw std::runtime_error if there is nothing to draw with. A window is drawn by the graphics card
     /// if there is one; SDL_RENDER_DRIVER ("software", "opengl") overrules that.
     explicit Renderer(SDL_Window* window);
-    explicit Renderer(PixelSize offscreenSize);
+    /// Off screen, painting on the calling thread and on so many helpers.
+    explicit Renderer(PixelSize offscreenSize, int helpers = 0);
 
     std::string name() const { return painter_->name(); }
     PixelSize outputSize() const { return painter_->outputSize(); }

@@ -2,6 +2,7 @@
 // a whole frame's time to turn one large picture. Hence a painter of our own.
 
 #include "engine/painters/brush.hpp"
+#include "engine/painters/crew.hpp"
 #include "engine/painters/damage.hpp"
 #include "engine/sdl_ptr.hpp"
 
@@ -10,6 +11,21 @@
 
 namespace engine {
 namespace {
+
+/// The rows to paint again are dealt out in bands of at most this height, which stay in the cache.
+constexpr int kBandHeight = 32;
+
+/// The same repaints, in pieces for the crew.
+std::vector<Repaint> inBands(const std::vector<Repaint>& repaints) {
+    std::vector<Repaint> bands;
+    for (const Repaint& repaint : repaints)
+        for (int top = repaint.box.top; top < repaint.box.bottom; top += kBandHeight) {
+            Repaint& band = bands.emplace_back(repaint);
+            band.box.top = top;
+            band.box.bottom = std::min(top + kBandHeight, repaint.box.bottom);
+        }
+    return bands;
+}
 
 template <class T>
 T* required(T* made) {
@@ -20,8 +36,8 @@ T* required(T* made) {
 
 class CpuPainter final : public Painter {
 public:
-    explicit CpuPainter(SDL_Window* window) : window_(window) { windowSurface(); }
-    explicit CpuPainter(PixelSize size) { makeOwnSurface(size); }
+    CpuPainter(SDL_Window* window, int helpers) : window_(window), crew_(helpers) { windowSurface(); }
+    CpuPainter(PixelSize size, int helpers) : crew_(helpers) { makeOwnSurface(size); }
 
     std::string name() const override { return "software"; }
 
@@ -37,18 +53,45 @@ public:
     }
 
     void paint(std::vector<Patch> backToFront) override {
+        crew_.standBy();
         std::ranges::for_each(backToFront, snapToPixels);
         SDL_Surface& surface = target();
-        std::vector<std::uint32_t> scratch(surface.w + kLanes);
+        scratch_.resize(crew_.helpers() + 1);
+        for (std::vector<std::uint32_t>& row : scratch_)
+            row.resize(surface.w + kLanes);
         std::vector<PixelBox> reaches;
         std::ranges::transform(backToFront, std::back_inserter(reaches), reachOf);
-        for (const PixelBox& box : damage_.advanceTo(backToFront, {surface.w, surface.h})) {
-            for (std::size_t i = 0; i < backToFront.size(); ++i)
-                if (const PixelBox clip = reaches[i].within(box); !clip.isEmpty())
-                    paintPatch(surface, backToFront[i], clip, scratch);
-            if (window_)
-                unpresented_.push_back({box.left, box.top, box.width(), box.height()});
-        }
+        const std::vector<Repaint> repaints = damage_.advanceTo(backToFront, {surface.w, surface.h});
+        backdrop_.resize(static_cast<std::size_t>(surface.w) * surface.h);
+        std::vector<Repaint> bands = inBands(repaints);
+        // The largest first, so that nobody is left with a large one at the end.
+        std::ranges::stable_sort(bands, std::greater(),
+                                 [](const Repaint& band) { return band.box.width() * band.box.height(); });
+        crew_.share(static_cast<int>(bands.size()), [&](int worker, int band) {
+            const auto& [box, backdrop, split] = bands[band];
+            const auto paintFrom = [&](std::size_t first, std::size_t end) {
+                for (std::size_t i = first; i < end; ++i)
+                    if (const PixelBox clip = reaches[i].within(box); !clip.isEmpty())
+                        paintPatch(surface, backToFront[i], clip, scratch_[worker]);
+            };
+            switch (backdrop) {
+            case Repaint::Backdrop::unused:
+                paintFrom(0, backToFront.size());
+                break;
+            case Repaint::Backdrop::restored:
+                copyBackdrop(surface, box, true);
+                paintFrom(split, backToFront.size());
+                break;
+            case Repaint::Backdrop::kept:
+                paintFrom(0, split);
+                copyBackdrop(surface, box, false);
+                paintFrom(split, backToFront.size());
+                break;
+            }
+        });
+        if (window_)
+            for (const auto& [box, backdrop, split] : repaints)
+                toPresent(box);
     }
 
     bool paintsOnlyChanges() const override { return true; }
@@ -71,6 +114,29 @@ public:
     }
 
 private:
+    /// The display takes no longer over the gaps of a row of damage than over its pieces one by one.
+    void toPresent(const PixelBox& box) {
+        SDL_Rect* const row = unpresented_.empty() ? nullptr : &unpresented_.back();
+        if (!row || row->y != box.top || row->h != box.height()) {
+            unpresented_.push_back({box.left, box.top, box.width(), box.height()});
+            return;
+        }
+        const int right = std::max(row->x + row->w, box.right);
+        row->x = std::min(row->x, box.left);
+        row->w = right - row->x;
+    }
+
+    void copyBackdrop(SDL_Surface& surface, const PixelBox& box, bool isRestored) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            const PixelRow shown = rowOf(surface, y, box.left, box.right);
+            std::uint32_t* const kept = &backdrop_[static_cast<std::size_t>(y) * surface.w + box.left];
+            if (isRestored)
+                std::copy(kept, kept + shown.size(), shown.begin());
+            else
+                std::ranges::copy(shown, kept);
+        }
+    }
+
     /// SDL makes a new one whenever the window's size changes.
     SDL_Surface& windowSurface() const { return *required(SDL_GetWindowSurface(window_)); }
 
@@ -94,6 +160,11 @@ private:
     SDL_Window* window_ = nullptr;
     SdlPtr<SDL_Surface> own_;
     Damage damage_;
+    /// What lies at the back of some places, as the damage keeps it.
+    std::vector<std::uint32_t> backdrop_;
+    Crew crew_;
+    /// A row for each worker of the crew.
+    std::vector<std::vector<std::uint32_t>> scratch_;
     std::vector<SDL_Rect> unpresented_;
 };
 
@@ -103,11 +174,11 @@ std::unique_ptr<Painter> makeCpuPainter(SDL_Window* window) {
     // SDL would show the pixels through OpenGL. X11 takes them as they are.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return std::make_unique<CpuPainter>(window);
+    return std::make_unique<CpuPainter>(window, Crew::helpersForThisMachine());
 }
 
-std::unique_ptr<Painter> makeCpuPainter(PixelSize offscreenSize) {
-    return std::make_unique<CpuPainter>(offscreenSize);
+std::unique_ptr<Painter> makeCpuPainter(PixelSize offscreenSize, int helpers) {
+    return std::make_unique<CpuPainter>(offscreenSize, helpers);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/painters/mapping.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -45,11 +46,29 @@ PixelBox reachOf(const Patch& patch) {
             firstPixelFrom(bounds.bottom(), clip.top, clip.bottom)};
 }
 
-std::vector<PixelBox> Damage::advanceTo(const std::vector<Patch>& backToFront, PixelSize window) {
+void Damage::forget() {
+    isFresh_ = true;
+}
+
+std::vector<Repaint> Damage::advanceTo(const std::vector<Patch>& backToFront, PixelSize window) {
     const int columns = tilesOver(window.width, kTile.width);
     const int rows = tilesOver(window.height, kTile.height);
-    std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * rows);
-    for (const Patch& patch : backToFront) {
+    const auto tileCount = static_cast<std::size_t>(columns) * rows;
+    if (std::exchange(window_, window) != window || shown_.size() != tileCount) {
+        shown_.assign(tileCount, {});
+        isFresh_ = true;
+    }
+    if (isFresh_)
+        kept_.assign(tileCount, {});
+    // The layers of the last frame stay until this one's are known; the vectors keep their room.
+    std::swap(shown_, building_);
+    shown_.resize(tileCount);
+    for (Layers& layers : shown_) {
+        layers.patches.clear();
+        layers.hashes.clear();
+    }
+    for (std::size_t i = 0; i < backToFront.size(); ++i) {
+        const Patch& patch = backToFront[i];
         const PixelBox reach = reachOf(patch);
         if (reach.isEmpty())
             continue;
@@ -59,26 +78,48 @@ std::vector<PixelBox> Damage::advanceTo(const std::vector<Patch>& backToFront, P
         const std::optional<Mapping> turned = isTurned ? std::optional(Mapping(patch)) : std::nullopt;
         for (int row = reach.top / kTile.height; row * kTile.height < reach.bottom; ++row)
             for (int column = reach.left / kTile.width; column * kTile.width < reach.right; ++column)
-                if (!turned || turned->showsInk(tileAt(column, row)))
-                    tiles[row * columns + column] = combined(tiles[row * columns + column], hash);
+                if (!turned || turned->showsInk(tileAt(column, row))) {
+                    Layers& layers = shown_[row * columns + column];
+                    layers.hashes.push_back(combined(layers.whole(), hash));
+                    layers.patches.push_back(i);
+                }
     }
+    const bool isFresh = std::exchange(isFresh_, false);
 
     const PixelBox whole{0, 0, window.width, window.height};
-    const std::vector<std::uint64_t> before = std::exchange(shown_, tiles);
-    if (std::exchange(window_, window) != window || before.empty())
-        return {whole};
-
-    std::vector<PixelBox> boxes;
-    for (int i = 0; i < columns * rows; ++i) {
-        if (tiles[i] == before[i])
+    std::vector<Repaint> repaints;
+    for (std::size_t i = 0; i < tileCount; ++i) {
+        const Layers& now = shown_[i];
+        const Layers& before = building_[i];
+        if (!isFresh && now.whole() == before.whole() && now.hashes.size() == before.hashes.size())
             continue;
-        const PixelBox tile = whole.within(tileAt(i % columns, i / columns));
-        if (!boxes.empty() && boxes.back().top == tile.top && boxes.back().right == tile.left)
-            boxes.back().right = tile.right;
+        Repaint repaint = isFresh ? Repaint{} : repaintOf(i, before, now, backToFront.size());
+        repaint.box = whole.within(tileAt(static_cast<int>(i) % columns, static_cast<int>(i) / columns));
+        Repaint* const last = repaints.empty() ? nullptr : &repaints.back();
+        if (last && last->box.top == repaint.box.top && last->box.right == repaint.box.left &&
+            last->backdrop == repaint.backdrop && last->split == repaint.split)
+            last->box.right = repaint.box.right;
         else
-            boxes.push_back(tile);
+            repaints.push_back(repaint);
     }
-    return boxes;
+    return repaints;
+}
+
+Repaint Damage::repaintOf(std::size_t tile, const Layers& before, const Layers& now, std::size_t patchCount) {
+    const auto splitAt = [&](std::size_t layer) {
+        return layer < now.patches.size() ? now.patches[layer] : patchCount;
+    };
+    Kept& kept = kept_[tile];
+    if (kept.count > 0 && kept.count <= now.hashes.size() && now.hashes[kept.count - 1] == kept.hash)
+        return {.backdrop = Repaint::Backdrop::restored, .split = splitAt(kept.count)};
+    const auto [same, ignored] = std::ranges::mismatch(now.hashes, before.hashes);
+    const auto unchanged = static_cast<std::size_t>(same - now.hashes.begin());
+    if (unchanged == 0) {
+        kept = {};
+        return {};
+    }
+    kept = {unchanged, now.hashes[unchanged - 1]};
+    return {.backdrop = Repaint::Backdrop::kept, .split = splitAt(unchanged)};
 }
 
 } // namespace engine

@@ -53,6 +53,6 @@ public:
 /// Null if the window can have no accelerated renderer.
 std::unique_ptr<Painter> makeGpuPainter(SDL_Window* window);
 std::unique_ptr<Painter> makeCpuPainter(SDL_Window* window);
-std::unique_ptr<Painter> makeCpuPainter(PixelSize offscreenSize);
+std::unique_ptr<Painter> makeCpuPainter(PixelSize offscreenSize, int helpers);
 
 } // namespace engine

@@ -101,6 +101,8 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOneLooksLikeOneDrawnAfresh) {
     const auto plain = [](std::uint32_t colour) {
         return pictureOf({40, 20}, [=](int, int) { return colour; });
     };
+    // Turning in front of what stands still is repainted over a kept copy of the back, so some changes
+    // come in runs, and some change the back while the front turns.
     const std::vector<std::function<void()>> changes{
         [&] {
             image->setPosition({100, 100});
@@ -112,22 +114,42 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOneLooksLikeOneDrawnAfresh) {
         [&] { image->setPicture(plain(kBlue)); },
         [&] { image->setRotation(90); },
         [&] { image->setRotation(40); },
+        [&] { image->setRotation(50); },
+        [&] {
+            image->setRotation(60);
+            cover->setX(110);
+        },
+        [&] { image->setRotation(70); },
         [&] {
             image->scale = {0, 1};
         },
         [&] {
             sea->setPosition({240, 270});
         },
+        [&] {
+            image->scale = {1, 1};
+            image->setPosition({240, 270});
+        },
+        [&] { image->setRotation(80); },
+        [&] {
+            image->setRotation(90);
+            sea->alpha = 0.5F;
+        },
         [&] { sea->setY(50); },
+        [&] { image->isVisible = false; },
         [&] { cover->remove(); },
         [&] { sea->isVisible = false; },
     };
-    Renderer kept(PixelSize{480, 320});
+    Renderer alone(PixelSize{480, 320});
+    Renderer crewed(PixelSize{480, 320}, 3);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i]();
-        engine.draw(kept);
         shoot();
-        EXPECT_TRUE(kept.capture().pixels == shot.pixels) << "after change " << i;
+        for (Renderer* const kept : {&alone, &crewed}) {
+            engine.draw(*kept);
+            EXPECT_TRUE(kept->capture().pixels == shot.pixels)
+                << "after change " << i << (kept == &crewed ? ", with helpers" : "");
+        }
     }
 }
 

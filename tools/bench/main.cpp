@@ -121,8 +121,11 @@ void reportMemory(engine::Renderer& renderer, const std::vector<Solution>& solut
            barePeak);
 }
 
-void run(bool isVerbose) {
-    const std::vector<Solution> solutions = Solution::all();
+void run(bool isVerbose, int onlyLevel) {
+    std::vector<Solution> solutions = Solution::all();
+    if (onlyLevel != 0)
+        std::erase_if(solutions,
+                      [onlyLevel](const Solution& solution) { return solution.level() != onlyLevel; });
     const Launch launch = medianOf(kTries, timeLaunch);
 
     engine::Window window = openWindow();
@@ -151,12 +154,15 @@ int main(int argc, char** argv) {
         bool isVerbose = false;
         bool isLaunched = false;
         cli.add_flag("--levels", isVerbose, "Also prints the figures of every level");
+        int onlyLevel = 0;
+        cli.add_option("--level", onlyLevel, "Plays only that level")
+            ->check(CLI::Range(1, zumbar::kLevelCount));
         cli.add_flag(bench::kLaunchedFlag, isLaunched)->group("");
         CLI11_PARSE(cli, argc, argv);
         if (isLaunched)
             bench::runLaunched();
         else
-            bench::run(isVerbose);
+            bench::run(isVerbose, onlyLevel);
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         return EXIT_FAILURE;
