@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+/// Less than this many pixels to paint again take longer to share out than to paint alone.
+constexpr int kWorthSharing = 20000;
 /// The rows to paint again are dealt out in bands of at most this height, which stay in the cache.
 constexpr int kBandHeight = 32;
 
@@ -53,7 +55,8 @@ public:
     }
 
     void paint(std::vector<Patch> backToFront) override {
-        crew_.standBy();
+        if (isLastShared_) // Much changes in most frames after one where much changed.
+            crew_.standBy();
         std::ranges::for_each(backToFront, snapToPixels);
         SDL_Surface& surface = target();
         scratch_.resize(crew_.helpers() + 1);
@@ -64,31 +67,23 @@ public:
         const std::vector<Repaint> repaints = damage_.advanceTo(backToFront, {surface.w, surface.h});
         backdrop_.resize(static_cast<std::size_t>(surface.w) * surface.h);
         std::vector<Repaint> bands = inBands(repaints);
-        // The largest first, so that nobody is left with a large one at the end.
-        std::ranges::stable_sort(bands, std::greater(),
-                                 [](const Repaint& band) { return band.box.width() * band.box.height(); });
-        crew_.share(static_cast<int>(bands.size()), [&](int worker, int band) {
-            const auto& [box, backdrop, split] = bands[band];
-            const auto paintFrom = [&](std::size_t first, std::size_t end) {
-                for (std::size_t i = first; i < end; ++i)
-                    if (const PixelBox clip = reaches[i].within(box); !clip.isEmpty())
-                        paintPatch(surface, backToFront[i], clip, scratch_[worker]);
-            };
-            switch (backdrop) {
-            case Repaint::Backdrop::unused:
-                paintFrom(0, backToFront.size());
-                break;
-            case Repaint::Backdrop::restored:
-                copyBackdrop(surface, box, true);
-                paintFrom(split, backToFront.size());
-                break;
-            case Repaint::Backdrop::kept:
-                paintFrom(0, split);
-                copyBackdrop(surface, box, false);
-                paintFrom(split, backToFront.size());
-                break;
-            }
-        });
+        const Crew::Job job = [&](int worker, int band) {
+            repaint(surface, backToFront, reaches, bands[band], scratch_[worker]);
+        };
+        int area = 0;
+        for (const Repaint& band : bands)
+            area += band.box.width() * band.box.height();
+        isLastShared_ = area >= kWorthSharing;
+        if (isLastShared_) {
+            // The largest first, so that nobody is left with a large one at the end.
+            std::ranges::stable_sort(bands, std::greater(), [](const Repaint& band) {
+                return band.box.width() * band.box.height();
+            });
+            crew_.share(static_cast<int>(bands.size()), job);
+        } else {
+            for (int band = 0; band < static_cast<int>(bands.size()); ++band)
+                job(0, band);
+        }
         if (window_)
             for (const auto& [box, backdrop, split] : repaints)
                 toPresent(box);
@@ -114,6 +109,29 @@ public:
     }
 
 private:
+    void repaint(SDL_Surface& surface, const std::vector<Patch>& backToFront,
+                 const std::vector<PixelBox>& reaches, const Repaint& band, PixelRow scratch) {
+        const auto paintFrom = [&](std::size_t first, std::size_t end) {
+            for (std::size_t i = first; i < end; ++i)
+                if (const PixelBox clip = reaches[i].within(band.box); !clip.isEmpty())
+                    paintPatch(surface, backToFront[i], clip, scratch);
+        };
+        switch (band.backdrop) {
+        case Repaint::Backdrop::unused:
+            paintFrom(0, backToFront.size());
+            break;
+        case Repaint::Backdrop::restored:
+            copyBackdrop(surface, band.box, true);
+            paintFrom(band.split, backToFront.size());
+            break;
+        case Repaint::Backdrop::kept:
+            paintFrom(0, band.split);
+            copyBackdrop(surface, band.box, false);
+            paintFrom(band.split, backToFront.size());
+            break;
+        }
+    }
+
     /// The display takes no longer over the gaps of a row of damage than over its pieces one by one.
     void toPresent(const PixelBox& box) {
         SDL_Rect* const row = unpresented_.empty() ? nullptr : &unpresented_.back();
@@ -163,6 +181,7 @@ private:
     /// What lies at the back of some places, as the damage keeps it.
     std::vector<std::uint32_t> backdrop_;
     Crew crew_;
+    bool isLastShared_ = false;
     /// A row for each worker of the crew.
     std::vector<std::vector<std::uint32_t>> scratch_;
     std::vector<SDL_Rect> unpresented_;

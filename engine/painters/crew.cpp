@@ -9,7 +9,7 @@ namespace {
 /// More would wait on memory more than they paint, and take cores from the display and the mixer.
 constexpr int kMostHelpers = 6;
 /// How long helpers who were told to stand by wait awake for the work, which spares them waking up then.
-constexpr std::chrono::microseconds kStandingBy{150};
+constexpr std::chrono::microseconds kStandingBy{60};
 constexpr int kRoundShift = 32;
 constexpr std::uint64_t kItemMask = (std::uint64_t{1} << kRoundShift) - 1;
 

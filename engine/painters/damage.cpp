@@ -63,6 +63,29 @@ std::vector<Repaint> Damage::advanceTo(const std::vector<Patch>& backToFront, Pi
     // The layers of the last frame stay until this one's are known; the vectors keep their room.
     std::swap(shown_, building_);
     shown_.resize(tileCount);
+    layOut(backToFront, columns);
+    const bool isFresh = std::exchange(isFresh_, false);
+
+    const PixelBox whole{0, 0, window.width, window.height};
+    std::vector<Repaint> repaints;
+    for (std::size_t i = 0; i < tileCount; ++i) {
+        const Layers& now = shown_[i];
+        const Layers& before = building_[i];
+        if (!isFresh && now.whole() == before.whole() && now.hashes.size() == before.hashes.size())
+            continue;
+        Repaint repaint = isFresh ? Repaint{} : repaintOf(i, before, now, backToFront.size());
+        repaint.box = whole.within(tileAt(static_cast<int>(i) % columns, static_cast<int>(i) / columns));
+        Repaint* const last = repaints.empty() ? nullptr : &repaints.back();
+        if (last && last->box.top == repaint.box.top && last->box.right == repaint.box.left &&
+            last->backdrop == repaint.backdrop && last->split == repaint.split)
+            last->box.right = repaint.box.right;
+        else
+            repaints.push_back(repaint);
+    }
+    return repaints;
+}
+
+void Damage::layOut(const std::vector<Patch>& backToFront, int columns) {
     for (Layers& layers : shown_) {
         layers.patches.clear();
         layers.hashes.clear();
@@ -84,25 +107,6 @@ std::vector<Repaint> Damage::advanceTo(const std::vector<Patch>& backToFront, Pi
                     layers.patches.push_back(i);
                 }
     }
-    const bool isFresh = std::exchange(isFresh_, false);
-
-    const PixelBox whole{0, 0, window.width, window.height};
-    std::vector<Repaint> repaints;
-    for (std::size_t i = 0; i < tileCount; ++i) {
-        const Layers& now = shown_[i];
-        const Layers& before = building_[i];
-        if (!isFresh && now.whole() == before.whole() && now.hashes.size() == before.hashes.size())
-            continue;
-        Repaint repaint = isFresh ? Repaint{} : repaintOf(i, before, now, backToFront.size());
-        repaint.box = whole.within(tileAt(static_cast<int>(i) % columns, static_cast<int>(i) / columns));
-        Repaint* const last = repaints.empty() ? nullptr : &repaints.back();
-        if (last && last->box.top == repaint.box.top && last->box.right == repaint.box.left &&
-            last->backdrop == repaint.backdrop && last->split == repaint.split)
-            last->box.right = repaint.box.right;
-        else
-            repaints.push_back(repaint);
-    }
-    return repaints;
 }
 
 Repaint Damage::repaintOf(std::size_t tile, const Layers& before, const Layers& now, std::size_t patchCount) {

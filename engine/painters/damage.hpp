@@ -48,6 +48,8 @@ private:
         std::uint64_t hash = 0;
     };
 
+    /// Finds this frame's layers of every tile.
+    void layOut(const std::vector<Patch>& backToFront, int columns);
     Repaint repaintOf(std::size_t tile, const Layers& before, const Layers& now, std::size_t patchCount);
 
     PixelSize window_;
