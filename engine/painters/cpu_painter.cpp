@@ -7,6 +7,7 @@
 #include "engine/sdl_ptr.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace {
 constexpr int kWorthSharing = 20000;
 /// The rows to paint again are dealt out in bands of at most this height, which stay in the cache.
 constexpr int kBandHeight = 32;
+
+int areaOf(const Repaint& repaint) {
+    return repaint.box.width() * repaint.box.height();
+}
 
 /// The same repaints, in pieces for the crew.
 std::vector<Repaint> inBands(const std::vector<Repaint>& repaints) {
@@ -70,15 +75,11 @@ public:
         const Crew::Job job = [&](int worker, int band) {
             repaint(surface, backToFront, reaches, bands[band], scratch_[worker]);
         };
-        int area = 0;
-        for (const Repaint& band : bands)
-            area += band.box.width() * band.box.height();
-        isLastShared_ = area >= kWorthSharing;
+        isLastShared_ =
+            std::transform_reduce(bands.begin(), bands.end(), 0, std::plus(), areaOf) >= kWorthSharing;
         if (isLastShared_) {
             // The largest first, so that nobody is left with a large one at the end.
-            std::ranges::stable_sort(bands, std::greater(), [](const Repaint& band) {
-                return band.box.width() * band.box.height();
-            });
+            std::ranges::stable_sort(bands, std::greater(), areaOf);
             crew_.share(static_cast<int>(bands.size()), job);
         } else {
             for (int band = 0; band < static_cast<int>(bands.size()); ++band)
