@@ -27,7 +27,7 @@ struct Repaint {
 /// Finds where a frame differs from the one before, which in most frames is a few small places.
 class Damage {
 public:
-    /// Boxes that do not overlap, and outside of which these patches paint what the last ones did.
+    /// Repaints whose boxes do not overlap, and outside of which these patches paint what the last ones did.
     std::vector<Repaint> advanceTo(const std::vector<Patch>& backToFront, PixelSize window);
     /// The next frame will differ everywhere, and the backdrop is forgotten.
     void forget();

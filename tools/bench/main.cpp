@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace bench {
 namespace {
@@ -126,6 +128,8 @@ void run(bool isVerbose, int onlyLevel) {
     if (onlyLevel != 0)
         std::erase_if(solutions,
                       [onlyLevel](const Solution& solution) { return solution.level() != onlyLevel; });
+    if (solutions.empty())
+        throw std::runtime_error("level " + std::to_string(onlyLevel) + " has no solution");
     const Launch launch = medianOf(kTries, timeLaunch);
 
     engine::Window window = openWindow();
