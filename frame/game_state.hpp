@@ -37,6 +37,9 @@ struct GameState {
     int scoreOfSweets = 0;
     bool isGorillaHit = false;
     bool levelFailed = false;
+    /// Settled as lost: a later strike on the gorilla no longer wins. Unlike `levelFailed`, which the
+    /// fifth lost coconut sets a second before its pop-up, while a strike may still win.
+    bool isLevelLost = false;
 
     /// The running drift and sway, so that whoever leaves a scene can stop them.
     engine::Task clouds;

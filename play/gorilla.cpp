@@ -43,7 +43,8 @@ void Gorilla::init(engine::DisplayObject& image, Callbacks callbacks) {
 
 void Gorilla::gorillaHit(const engine::DisplayObject& image, const engine::PostCollision& strike) {
     GameState& state = app_.gameState;
-    if (strike.force <= kWakingForce || state.isGorillaHit)
+    // A level already lost is not won behind its pop-up.
+    if (strike.force <= kWakingForce || state.isGorillaHit || state.isLevelLost)
         return;
     state.isGorillaHit = true;
     state.scores.excellent = state.scores.totalStarConsumed == kStarsForExcellent;

@@ -21,6 +21,7 @@ constexpr Duration kShrinkDelay = 500ms;
 Hud::Hud(App& app) : app_(app), scope_(app.engine.scheduler), buttons_(app) {
     GameState& state = app.gameState;
     state.levelFailed = false;
+    state.isLevelLost = false;
     state.scoreOfSweets = 0;
     state.scores = {};
 }

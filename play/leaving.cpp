@@ -18,9 +18,14 @@ void leaveLevel(App& app, std::string_view target) {
 
 void failLevel(App& app, engine::Scope& scope, const std::function<bool()>& isSpared) {
     app.gameState.levelFailed = true;
+    // Without a reprieve the level is lost at once; with one, when the pop-up says so.
+    if (!isSpared)
+        app.gameState.isLevelLost = true;
     scope.after(kFailedPopUpDelay, [&app, isSpared] {
-        if (!isSpared || !isSpared())
-            app.engine.scenes.openPopUp(scene::kLevelFailed);
+        if (isSpared && isSpared())
+            return;
+        app.gameState.isLevelLost = true;
+        app.engine.scenes.openPopUp(scene::kLevelFailed);
     });
 }
 

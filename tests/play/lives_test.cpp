@@ -135,15 +135,48 @@ TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     EXPECT_FALSE(game.state.levelFailed);
 }
 
-TEST(Lives, AWakeInTheSecondAfterTheLastLossStillWins) {
-    FixtureLevel game(1, {gorilla({300, 250}), {"crate", "static", {300, 200}}});
-    for (int loss = 1; loss <= 5; ++loss) {
-        game.wait(2s);
-        game.loseOverTheEdge();
+TEST(Lives, AStrikeWinsUntilTheLevelIsLostAndNeverAfter) {
+    constexpr Vec2 kButton{150, 190};
+    enum class Loss : std::uint8_t { fifthCoconut, gateClosed };
+    const struct {
+        Loss loss;
+        Duration strikeAfter; ///< From the loss to the crate's drop, which takes about 0.2 s.
+        bool wins;
+    } cases[] = {
+        {Loss::fifthCoconut, 500ms, true},
+        {Loss::fifthCoconut, 1100ms, false}, // the level-failed pop-up is open
+        {Loss::gateClosed, 300ms, false},    // its pop-up is still a second away
+    };
+    for (const auto& [loss, strikeAfter, wins] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(loss) << ' ' << strikeAfter.count());
+        Pieces pieces{gorilla({300, 250}), {"crate", "static", {300, 200}}};
+        const int number = loss == Loss::gateClosed ? 9 : 1;
+        if (loss == Loss::gateClosed) {
+            pieces.push_back({"bidirectionalMovingSlab", "static", {400, 120}, {40, 10}});
+            pieces.push_back({"button1", "static", kButton, {22, 40}});
+        }
+        FixtureLevel game(number, pieces);
+        if (loss == Loss::gateClosed) {
+            game.throwAt(kButton, 400ms);
+            ASSERT_TRUE(game.waitUntil([&] { return game.state.levelFailed; }, 12s));
+        } else {
+            for (int lost = 1; lost <= 5; ++lost) {
+                game.wait(2s);
+                game.loseOverTheEdge();
+            }
+        }
+        game.wait(strikeAfter);
+        game.object("crate")->body.setType(engine::BodyType::Dynamic);
+        game.wait(3s);
+
+        EXPECT_EQ(game.popUp(), wins ? "ingamemenu" : "gamelosemenu");
+        EXPECT_EQ(game.state.isGorillaHit, wins);
+        EXPECT_EQ(game.saved().levelScore(number) > 0, wins);
+        EXPECT_EQ(game.saved().levelsCleared(), wins ? number + 1 : 1);
+        EXPECT_EQ(game.engine.gameNetwork->highScores().empty(), !wins);
+        EXPECT_EQ(game.played("gorillaAwaking.mp3"), wins ? 1 : 0);
+        EXPECT_EQ(game.played("level_failed.mp3"), wins ? 0 : 1);
     }
-    game.object("crate")->body.setType(engine::BodyType::Dynamic);
-    ASSERT_TRUE(game.waitUntil([&] { return !game.popUp().empty(); }));
-    EXPECT_EQ(game.popUp(), "ingamemenu");
 }
 
 } // namespace
