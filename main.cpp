@@ -2,6 +2,7 @@
 #include "engine/desktop/mixer.hpp"
 #include "engine/desktop/window.hpp"
 #include "game/game.hpp"
+#include "game/scenes.hpp"
 #include "game/window_option.hpp"
 
 #include <iostream>
@@ -31,7 +32,15 @@ void addOptions(CLI::App& program, zumbar::GameOptions& options, std::string& sc
         .add_option("--platform", platform.device.platformName,
                     R"(Behave as on "iPhone OS", "Android" or "Mac OS X")")
         ->option_text("NAME");
-    program.add_option("--scene", scene, "Open this scene in place of the main menu")->option_text("NAME");
+    program.add_option("--scene", scene, "Open this scene in place of the main menu")
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                return zumbar::opensAlone(name)
+                           ? std::string()
+                           : "there is no scene named \"" + name + "\" that opens by itself";
+            },
+            "NAME"))
+        ->option_text("NAME");
     program.set_version_flag("--version",
                              std::string(zumbar::kApplicationName) + ' ' + options.settings.version);
 }

@@ -9,6 +9,9 @@
 #include "screens/level_select.hpp"
 #include "screens/main_menu.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace zumbar {
 namespace {
 
@@ -20,6 +23,17 @@ void define(App& app, std::string_view name, Extras... extras) {
 }
 
 } // namespace
+
+bool opensAlone(std::string_view name) {
+    constexpr std::array kAlone{scene::kLoading,     scene::kReloader, scene::kMainMenu,
+                                scene::kLevelSelect, scene::kCredits,  scene::kSandbox};
+    if (std::ranges::find(kAlone, name) != kAlone.end())
+        return true;
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (name == levelSceneName(level))
+            return true;
+    return false;
+}
 
 void defineScenes(App& app, Promote& promote) {
     define<LoadingScene>(app, scene::kLoading);

@@ -39,8 +39,8 @@ TEST_F(Playtest, PrintsTheStateAndSweepsWithoutDisturbingIt) {
 }
 
 TEST_F(Playtest, NamesABadLine) {
-    for (const std::string line :
-         {"jump 1", "tap 1", "tap 1 x", "wait -5", "level 31", "level 1.5", "scene attic", "shapes"})
+    for (const std::string line : {"jump 1", "tap 1", "tap 1 x", "wait -5", "level 31", "level 1.5",
+                                   "scene attic", "scene sceneLoad", "scene ingamemenu", "shapes"})
         EXPECT_THAT([&] { outputOf("wait 10\n" + line); },
                     testing::ThrowsMessage<playtest::ScriptError>(testing::StartsWith("line 2: ")))
             << line;

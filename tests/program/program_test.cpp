@@ -107,18 +107,21 @@ TEST_F(Program, FindsItsAssetsOnceInstalled) {
 }
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
-    const std::pair<Words, std::string> cases[]{
-        {command(screen.name(), {"--fullscreen"}), "--fullscreen"},
-        {command(screen.name(), {"--window", "960"}), "--window"},
-        {command(screen.name(), {"--window", "0x0"}), "--window"},
-        {command(screen.name(), {"--scene", "attic"}), "attic"},
-        {command(screen.name(), {"--resources", "nowhere"}), "resource directory"},
-        {command(""), "display"},
-        {command(":9876"), "display"},
+    constexpr int kBadUsage = 2;
+    const std::tuple<Words, std::string, int> cases[]{
+        {command(screen.name(), {"--fullscreen"}), "--fullscreen", kBadUsage},
+        {command(screen.name(), {"--window", "960"}), "--window", kBadUsage},
+        {command(screen.name(), {"--window", "0x0"}), "--window", kBadUsage},
+        {command(screen.name(), {"--scene", "attic"}), "attic", kBadUsage},
+        {command(screen.name(), {"--scene", "sceneLoad"}), "sceneLoad", kBadUsage},
+        {command(screen.name(), {"--scene", "gamelosemenu"}), "gamelosemenu", kBadUsage},
+        {command(screen.name(), {"--resources", "nowhere"}), "resource directory", 1},
+        {command(""), "display", 1},
+        {command(":9876"), "display", 1},
     };
-    for (const auto& [words, reason] : cases) {
+    for (const auto& [words, reason, status] : cases) {
         Process game(words);
-        EXPECT_THAT(game.wait(), testing::Optional(testing::Ne(0))) << reason;
+        EXPECT_EQ(game.wait(), status) << reason;
         EXPECT_THAT(game.errors(), testing::MatchesRegex("zumbar: [^\n]*" + reason + "[^\n]*\n"));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/json.hpp"
 #include "engine/numbers.hpp"
 #include "engine/physics_view.hpp"
+#include "game/scenes.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/sweep.hpp"
 
@@ -110,8 +111,11 @@ struct Verb {
 
 const std::array kVerbs{
     Verb{"level", "N", "opens a level, locked or not", openLevel},
-    Verb{"scene", "name", "opens any scene",
-         [](const Call& c) { c.require(c.driver.open(c.command.word), "there is no such scene"); }},
+    Verb{"scene", "name", "opens any scene that stands alone",
+         [](const Call& c) {
+             c.require(zumbar::opensAlone(c.command.word) && c.driver.open(c.command.word),
+                       "there is no scene of that name that opens by itself");
+         }},
     Verb{"wait", "MS", "runs that much game time", [](const Call& c) { c.driver.wait(c.time(0)); }},
     Verb{"tap", "X Y", "presses and releases", [](const Call& c) { c.driver.tap(c.point(0)); }},
     Verb{"drag", "X1 Y1 X2 Y2", "presses, moves and releases: a throw",
