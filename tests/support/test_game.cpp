@@ -12,21 +12,22 @@ namespace {
 
 class RecordingOutput : public engine::AudioOutput {
 public:
-    explicit RecordingOutput(std::vector<std::string>& sounds) : sounds_(sounds) {}
+    explicit RecordingOutput(Transcript& transcript) : transcript_(transcript) {}
 
     bool play(const fs::path& file, const engine::PlayOptions& options) override {
-        sounds_.push_back(file.filename());
+        transcript_.sounds.push_back(file.filename());
+        transcript_.plays.emplace_back(file.filename(), options);
         return AudioOutput::play(file, options);
     }
 
 private:
-    std::vector<std::string>& sounds_;
+    Transcript& transcript_;
 };
 
 zumbar::GameOptions recordedIn(Transcript& transcript, zumbar::GameOptions options) {
     options.engine.console =
         engine::Console([&transcript](const std::string& line) { transcript.lines.push_back(line); });
-    options.engine.audioOutput = std::make_unique<RecordingOutput>(transcript.sounds);
+    options.engine.audioOutput = std::make_unique<RecordingOutput>(transcript);
     options.engine.openAddress = [&transcript](const std::string& address) {
         transcript.opened.push_back(address);
     };
@@ -57,6 +58,14 @@ int Transcript::printed(std::string_view text) const {
 
 int Transcript::played(std::string_view fileName) const {
     return static_cast<int>(std::ranges::count(sounds, fileName));
+}
+
+std::optional<engine::PlayOptions> Transcript::lastPlayOf(std::string_view fileName) const {
+    const auto last = std::ranges::find(plays.rbegin(), plays.rend(), fileName,
+                                        [](const auto& play) { return std::string_view(play.first); });
+    if (last == plays.rend())
+        return std::nullopt;
+    return last->second;
 }
 
 TestGame::TestGame(zumbar::GameOptions options) : Driver(recordedIn(*this, std::move(options))) {}

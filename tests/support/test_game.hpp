@@ -16,11 +16,15 @@ using engine::Vec2;
 struct Transcript {
     std::vector<std::string> lines;
     std::vector<std::string> sounds; ///< File names, in the order they started.
+    /// The same, with how each was asked to play.
+    std::vector<std::pair<std::string, engine::PlayOptions>> plays;
     std::vector<std::string> opened; ///< Addresses opened outside the game.
 
     /// How many lines hold that text.
     int printed(std::string_view text) const;
     int played(std::string_view fileName) const;
+    /// How that sound was last asked to play; unset if it never was.
+    std::optional<engine::PlayOptions> lastPlayOf(std::string_view fileName) const;
 };
 
 /// A driven game that fails its test if it asks for a file that is missing or does not decode.
