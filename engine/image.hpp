@@ -14,6 +14,7 @@ public:
 
     Size size() const { return size_; }
     void setPicture(PicturePtr picture) { picture_ = std::move(picture); }
+    const PicturePtr& picture() const { return picture_; }
 
     Rect localBounds() const override { return boundsFor(size_); }
 

@@ -64,7 +64,7 @@ PicturePtr Pictures::open(const std::string& path, float density) {
             reportOnce(path, "the picture does not decode");
         return bitmap;
     };
-    PicturePtr picture = std::make_shared<const Picture>(Picture{*size, density, fetch});
+    PicturePtr picture = std::make_shared<const Picture>(Picture{*size, density, fetch, path});
     if (renderer_ && !renderer_->prepare(picture))
         return nullptr;
     cached = picture;

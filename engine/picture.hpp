@@ -20,6 +20,8 @@ struct Picture {
     PixelSize pixels;
     float density = 1; ///< Pixels to a content unit.
     std::function<std::optional<Bitmap>()> fetch;
+    /// The resource it comes from; empty for one made in memory.
+    std::string file;
 
     /// In content units: the same whichever density was picked.
     Size size() const;

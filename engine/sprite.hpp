@@ -55,6 +55,7 @@ public:
     void pause();
     /// Counted from 1 within the set.
     int currentFrame() const;
+    const Sequence& sequence() const { return sequence_; }
 
     Rect localBounds() const override { return boundsFor(frame().spriteSourceSize); }
 
