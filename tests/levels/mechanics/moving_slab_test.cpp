@@ -45,6 +45,12 @@ TEST(MovingSlab, PatrolsBetweenItsTurningPointsUnderEveryRule) {
           slab("irregularB", {300, 90}, "axis='x' velocity='-20.5' leftLimit='0' rightLimit='480'",
                "horizontalMovingSlab")},
          {{100, 50, 100, 0}, {275, 90, 50, 0}}},
+        // Limits are watched only from half a second after the start, so one that starts on its limit
+        // heading out runs on until then, and then trembles where it stands.
+        {17,
+         {slab("irregularA", {100, 50}, "axis='x' velocity='-41' leftLimit='100' rightLimit='200'",
+               "horizontalMovingSlab")},
+         {{79, 50, 8.5F, 0}}},
     };
     for (const auto& [level, slabs, beats] : cases) {
         FixtureLevel game(level, slabs);
