@@ -139,5 +139,22 @@ TEST(Sandbox, ShowsTheShapesAndKeepsAThrownCoconutInside) {
     EXPECT_GT(farthest, 400);
 }
 
+TEST(Sky, TurnsAndDriftsOnlyWhereTheLevelHasOne) {
+    // Level 3's row keeps its sky still, even over a sun on a day background.
+    for (const auto& [level, moves] : {std::pair(2, true), std::pair(3, false)}) {
+        SCOPED_TRACE(level);
+        FixtureLevel game(level, {{"sun1", "", {100, 50}}, {"sun2", "", {100, 50}}});
+        game.wait(2s);
+        EXPECT_EQ(game.object("sun1")->rotation() != 0, moves);
+        const auto images = game.all<engine::Image>();
+        EXPECT_EQ(std::ranges::any_of(images,
+                                      [](const auto& image) {
+                                          return image->picture() &&
+                                                 image->picture()->file.find("/clouds/") != std::string::npos;
+                                      }),
+                  moves);
+    }
+}
+
 } // namespace
 } // namespace test
