@@ -134,14 +134,18 @@ void BallMotion::throwBall() {
     idleSprite_->isVisible = false;
     playFacing(*throwSprite_, thrower.image->position(), aim_.x >= 0);
     lostBallTimer_ = scope_.after(kLostBallDelay, [this] { loseBall(); });
-    launchTimer_ = scope_.after(kLaunchDelay, [this, velocity = aim_] { launch(velocity); });
+    launchTimer_ =
+        scope_.after(kLaunchDelay, [this, &thrower, velocity = aim_] { launch(thrower, velocity); });
     thrower.pendingBody = scope_.after(kRestoreDelay, [this, &thrower] { restore(thrower); });
 }
 
-void BallMotion::launch(Vec2 velocity) {
+void BallMotion::launch(Hero& thrower, Vec2 velocity) {
     preview_->deleteLine();
     if (!coconut_)
         return;
+    // The throw sprite ends on the coconut in his hand, so it must not stay on while the real one flies.
+    throwSprite_->isVisible = false;
+    thrower.image->isVisible = true;
     physics_->addBody(coconut_, {BodyType::Dynamic, kCoconutMaterial, engine::Circle{kFlightRadius}});
     coconut_->body.setSleepingAllowed(false);
     coconut_->body.setBullet(true);

@@ -53,7 +53,7 @@ private:
     Hero& getHittingZumbor() { return heroes_.at(lastHolder_); }
     void onDraw();
     void throwBall();
-    void launch(Vec2 velocity);
+    void launch(Hero& thrower, Vec2 velocity);
     void restore(Hero& hero);
     void park(Hero& hero);
     void loseBall();

@@ -44,10 +44,13 @@ TEST(Throw, RunsFromReleaseToCatch) {
     EXPECT_EQ(game.holder(), "");
     EXPECT_TRUE(game.shows("zumbar"));
     game.wait(680ms);
-    EXPECT_FALSE(game.coconut()->isVisible);
+    EXPECT_FALSE(game.coconut()->isVisible || thrower->isVisible);
+    EXPECT_TRUE(game.shows("zumbar"));
     EXPECT_FALSE(dotsOf(game).empty());
     game.step();
     EXPECT_TRUE(game.coconut()->isVisible);
+    EXPECT_TRUE(thrower->isVisible) << "the throw sprite's last frame holds a coconut of its own";
+    EXPECT_FALSE(game.shows("zumbar"));
     EXPECT_TRUE(dotsOf(game).empty());
     EXPECT_EQ(game.played("ballThrowSound.mp3"), 1);
 
@@ -117,6 +120,7 @@ TEST(Throw, StartsAfreshAfterAnEarlyBurst) {
     game.throwAt({90, 190}, 150ms);
     game.waitForCatch();
     ASSERT_EQ(game.lives(), 4);
+    EXPECT_TRUE(game.shows("zumbarStanding") && !game.object("zumbor1")->isVisible);
 
     // Had the first throw's timer made him solid, he would catch this one as it leaves.
     game.throwAt(kSecondHero, 1200ms);
