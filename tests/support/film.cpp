@@ -147,14 +147,15 @@ std::string lookAround(const std::string& text, std::size_t at) {
     return excerpt;
 }
 
-} // namespace
-
+/// The shown objects, one a line.
 std::vector<std::string> frameLines(const engine::Stage& stage) {
     std::vector<std::string> lines;
     for (const auto& layer : {stage.sceneLayer, stage.overlayLayer, stage.systemLayer})
         collect(*layer, 0, lines);
     return lines;
 }
+
+} // namespace
 
 void Film::look(std::string_view heading) {
     std::vector<std::string> frame = frameLines(game_.engine.stage);

@@ -21,9 +21,6 @@ private:
     std::string text_;
 };
 
-/// The shown objects, one a line.
-std::vector<std::string> frameLines(const engine::Stage& stage);
-
 /// Compares a film with its reviewed record in `tests/films/`. With ZUMBAR_RECORD_FILMS set in the
 /// environment it writes the record instead, for a person to review in the change.
 void expectRecorded(const Film& film, const std::string& name);
