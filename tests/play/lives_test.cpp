@@ -7,6 +7,13 @@ using testing::Contains;
 
 constexpr int kSpikesAndWater = 3;
 
+/// The coconut icons along the top.
+int livesShown(const FixtureLevel& game) {
+    return static_cast<int>(std::ranges::count_if(game.all<engine::Image>(), [](const auto& image) {
+        return image->size() == zumbar::kCoconutSize && image->y() < 30;
+    }));
+}
+
 TEST(Lives, EachWayOfLosingTheCoconutCostsExactlyOne) {
     const Piece spikes{"irregularSpikes", "spikes", {180, 250}, {40, 14}};
     const Piece moreSpikes{"irregularSpikes2", "spikes", {220, 250}, {40, 14}};
@@ -108,12 +115,15 @@ TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
 
 TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     FixtureLevel game(1, Pieces{});
+    EXPECT_EQ(livesShown(game), 5);
     for (int loss = 1; loss < 5; ++loss) {
         game.loseOverTheEdge();
+        EXPECT_EQ(livesShown(game), 5 - loss);
         game.wait(2s);
     }
     EXPECT_FALSE(game.state.levelFailed);
     game.loseOverTheEdge();
+    EXPECT_EQ(livesShown(game), 0);
     game.tap({70, 20}); // The restart button no longer works.
     game.wait(950ms);
     EXPECT_EQ(game.popUp(), "");
@@ -132,6 +142,7 @@ TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     game.settle();
     EXPECT_EQ(game.scene(), "start-1");
     EXPECT_EQ(game.lives(), 5);
+    EXPECT_EQ(livesShown(game), 5);
     EXPECT_FALSE(game.state.levelFailed);
 }
 
