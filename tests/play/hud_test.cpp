@@ -36,6 +36,22 @@ TEST(Hud, TheMusicSwitchLooksAsItsStateIsAndOutlastsTheLevel) {
     EXPECT_EQ(game.played("levels_music_day.mp3"), 3);
 }
 
+TEST(Hud, PlaysTheTuneOfTheLevelsTimeOfDayOnLoop) {
+    for (const auto& [clouds, tune, other] :
+         {std::tuple("yes", "levels_music_day.mp3", "levels_music_night.mp3"),
+          {"no", "levels_music_night.mp3", "levels_music_day.mp3"}}) {
+        std::string layout = layoutOf({});
+        layout.replace(layout.find("clouds='yes'"), 12, std::string("clouds='") + clouds + "'");
+        FixtureLevel game(1, layout);
+        game.tap(kMusic);
+        const auto play = game.lastPlayOf(tune);
+        ASSERT_TRUE(play) << tune;
+        EXPECT_EQ(play->channel, engine::kMusicChannel);
+        EXPECT_TRUE(play->loops);
+        EXPECT_EQ(game.played(other), 0);
+    }
+}
+
 TEST(Hud, TheSoundSwitchWorksOnTheMasterVolume) {
     FixtureLevel game(1, Pieces{});
     for (const float volume : {0.5F, 0.0F, 0.5F}) {
