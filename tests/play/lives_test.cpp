@@ -105,6 +105,13 @@ TEST(Lives, ACoconutSpentOnWoodIsPaidForEvenIfALooseBodyLeavesMeanwhile) {
 TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
     FixtureLevel game(kSpikesAndWater,
                       {seaSurface(), {"first", "dynamic", {200, 200}}, {"second", "dynamic", {300, 40}}});
+    ASSERT_TRUE(game.waitUntil([&] { return game.played("splash.mp3") == 1; }, 5s));
+    const auto splashes = game.all<engine::Sprite>();
+    const auto splash =
+        std::ranges::find(splashes, "splash", [](const auto& sprite) { return sprite->name; });
+    ASSERT_NE(splash, splashes.end());
+    EXPECT_THAT((*splash)->position(), IsNear(game.object("first")->position(), 15))
+        << "where it met the sea";
     game.wait(5s);
     EXPECT_EQ(game.played("splash.mp3"), 2);
     EXPECT_FALSE(game.object("first"));
