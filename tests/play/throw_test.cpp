@@ -141,6 +141,10 @@ TEST(Throw, SoundsOnImpactByWhatItStrikes) {
         {{"slab", "static"}, 0, 0},
         {{"irregularPad", "spounge1"}, 0, 1},
         {{"roundspounge", "static"}, 1, 1},
+        // These answer with a sound of their own.
+        {{"irregularSpikes", "spikes"}, 0, 0},
+        {{"irregularStone", "roundspikes"}, 0, 0},
+        {{"button1", "static"}, 0, 0},
     };
     for (auto [target, knocks, boings] : cases) {
         target.centre = {150, 190};

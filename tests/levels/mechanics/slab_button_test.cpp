@@ -157,6 +157,27 @@ TEST(Gate, EndsWithTheLevel) {
     }
 }
 
+TEST(Gate, AGorillaStruckOnceItHasClosedNeitherWakesNorKnocks) {
+    FixtureLevel game(9, withButton({slab("bidirectionalMovingSlab", {400, 120}), gorilla({300, 250})}));
+    press(game);
+    game.wait(10'400ms);
+    ASSERT_EQ(game.holder(), "zumbor1") << "back after it was lost";
+    game.sounds.clear();
+    float nearest = 1000;
+    game.afterStep = [&] {
+        if (game.coconut())
+            nearest = std::min(nearest, std::hypot(game.coconut()->x() - 300, game.coconut()->y() - 250));
+    };
+    game.aimAndRelease({300, 225});
+    game.wait(700ms);
+    ASSERT_TRUE(game.state.levelFailed) << "it closes before the throw leaves the hand";
+    game.wait(800ms);
+    EXPECT_LT(nearest, 30) << "the throw strikes him";
+    EXPECT_FALSE(game.state.isGorillaHit);
+    EXPECT_EQ(game.played("gorillaHitSound.mp3"), 0);
+    EXPECT_EQ(game.played("ballHitWithForceSound.mp3"), 0);
+}
+
 TEST(Gate, DoesNotOpenASecondPopUpAfterTheLivesRanOut) {
     FixtureLevel game(21, withButton({slab("slab2MovingDown", {400, 120})}));
     press(game);
