@@ -10,6 +10,8 @@ using testing::IsSupersetOf;
 constexpr Vec2 kGorilla{300, 200};
 constexpr Vec2 kNextLevel{360, 160};
 constexpr Vec2 kChooseLevel{360, 220};
+constexpr Vec2 kMenu{20, 20};
+constexpr Vec2 kRestart{70, 20};
 
 /// Stars that lie on the winning throw.
 Pieces gorillaBehindStars(int stars) {
@@ -114,7 +116,12 @@ TEST(Winning, ThePopUpLeadsOnAndOnlyOnceItIsReady) {
     for (const auto& [level, button, scene] : cases) {
         FixtureLevel game(level, gorillaBehindStars(0));
         win(game);
-        game.wait(3900ms);
+        for (const Vec2 hudButton : {kRestart, kMenu}) {
+            game.tap(hudButton);
+            game.wait(1s);
+            EXPECT_EQ(game.scene(), zumbar::levelSceneName(level)) << "the HUD no longer leads away";
+        }
+        game.wait(1900ms);
         game.tap(button);
         EXPECT_EQ(game.popUp(), "ingamemenu");
         EXPECT_TRUE(game.app.gWS.pAssetLoader.mainChunk().spriteSheet);
