@@ -132,6 +132,17 @@ TEST(Throw, ALooseBodyHandsTheCoconutToTheHeroItTouches) {
     EXPECT_TRUE(game.object("zumbor1")->isVisible && game.object("zumbor1")->body.exists());
 }
 
+TEST(Throw, ACatchBeforeTheThrowLeavesTheHandCallsItOff) {
+    FixtureLevel game(1, {hero(2, kSecondHero), {"crate", "static", {200, 150}}});
+    game.aimAndRelease({400, 100});
+    game.object("crate")->body.setType(engine::BodyType::Dynamic);
+    ASSERT_TRUE(game.waitUntil([&] { return game.holder() == "zumbor2"; }, 650ms));
+    game.wait(2s);
+    EXPECT_EQ(game.holder(), "zumbor2");
+    EXPECT_EQ(game.coconut()->position(), (Vec2{200, 188}));
+    EXPECT_EQ(game.played("ballThrowSound.mp3"), 0);
+}
+
 TEST(Throw, SoundsOnImpactByWhatItStrikes) {
     const struct {
         Piece target;
