@@ -39,14 +39,23 @@ TEST(Sponge, ThrowsTheCoconutBackFasterAndPulses) {
     }
 }
 
-TEST(Sponge, MayPulseWhenABodyLeavesIt) {
-    FixtureLevel game(28,
-                      {{"irregularPad", "spounge1", {300, 200}}, {"crate", "static", {300, 184}, {10, 10}}});
-    const auto pad = game.object("irregularPad");
-    game.object("crate")->body.setType(engine::BodyType::Dynamic);
-    EXPECT_FALSE(game.waitUntil([&] { return pad->scale.x > 1; }, 1s));
-    game.object("crate")->body.setLinearVelocity({0, -100});
-    EXPECT_TRUE(game.waitUntil([&] { return pad->scale.x > 1; }, 100ms));
+TEST(Sponge, PulsesWhenABodyLandsOrWhereTheLevelSaysSoWhenItLeaves) {
+    const struct {
+        int level;
+        const char* type;
+        bool onLeaving;
+    } cases[] = {{28, "spounge1", true}, {28, "spounge2", false}, {5, "spounge1", false}};
+    for (const auto& [level, type, onLeaving] : cases) {
+        SCOPED_TRACE(testing::Message() << level << ' ' << type);
+        FixtureLevel game(level,
+                          {{"irregularPad", type, {300, 200}}, {"crate", "static", {300, 184}, {10, 10}}});
+        const auto pad = game.object("irregularPad");
+        game.object("crate")->body.setType(engine::BodyType::Dynamic);
+        EXPECT_EQ(game.waitUntil([&] { return pad->scale.x > 1; }, 1s), !onLeaving) << "as it lands";
+        game.wait(600ms);
+        game.object("crate")->body.setLinearVelocity({0, -100});
+        EXPECT_EQ(game.waitUntil([&] { return pad->scale.x > 1; }, 100ms), onLeaving) << "as it leaves";
+    }
 }
 
 TEST(Spinning, BodiesTurnOnTheSpotAtTheirLevelsRate) {
