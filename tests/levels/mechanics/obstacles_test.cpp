@@ -95,6 +95,7 @@ TEST(Spikes, CostALifeByTheLevelsKeyAndFilter) {
         {19, byType, "roundstone", false, false}, {19, byType, "roundstone2", false, true},
         {25, byType, nullptr, false, false},      {25, byName, nullptr, false, true},
         {4, byType, "crate", true, true},         {12, byType, "crate", true, false},
+        {30, byName, "crate", false, true},       {30, byType, nullptr, false, false},
     };
     for (auto [level, spikes, striker, coconutIsGone, costs] : cases) {
         spikes.centre = kAhead;
