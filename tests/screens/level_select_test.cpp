@@ -84,6 +84,9 @@ TEST(LevelSelect, StartsTheMusicAfterThreeSecondsOnlyIfItIsOn) {
         EXPECT_FALSE(game.isMusicPlaying());
         game.wait(1s);
         EXPECT_EQ(game.isMusicPlaying(), state == zumbar::Switch::on);
+        if (state == zumbar::Switch::on) {
+            EXPECT_EQ(game.lastPlayOf("playback_music.mp3")->fadeIn, 500ms);
+        }
     }
 }
 
