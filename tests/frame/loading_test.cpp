@@ -60,8 +60,9 @@ TEST(Loading, TriesAgainFiftyMillisecondsAfterFindingAnotherSceneChangeStillRunn
     TestGame game;
     game.open("template");
     game.app.gameState.leveltoload = "template";
+    // Its own fade-in ends on the beat of its tries, so it waits here on a change of another's that
+    // ends off that beat.
     zumbar::LoadingScene loading(game.app, game.engine.stage.overlayLayer->add<engine::Group>());
-    // Late enough that no try of its own falls due as this change ends.
     game.wait(100ms);
     game.app.fadeTo("index");
     ASSERT_TRUE(game.waitUntil([&] { return !game.engine.scenes.isChanging(); }, 1s));
