@@ -72,6 +72,15 @@ TEST(Hud, CountsUpToTheTotalEvenIfItGrowsMeanwhile) {
             game.level()->hud.updateScore(70);
     }
     EXPECT_THAT(shown, testing::ElementsAre("0", "50", "100", "150", "170", "170"));
+
+    // Then it swells for a moment, and goes back to the size of the other lettering.
+    const auto score = game.all<engine::BitmapText>().front();
+    const float size = game.all<engine::BitmapText>().at(1)->scale.x;
+    float largest = 0;
+    for (Duration time = 0ms; time < 2s; time += engine::kFrameTime, game.step())
+        largest = std::max(largest, score->scale.x);
+    EXPECT_GT(largest, size * 1.2F);
+    EXPECT_EQ(score->scale.x, size);
 }
 
 TEST(Hud, LeavingAtAnAwkwardMomentLeavesNothingBehind) {
