@@ -151,5 +151,20 @@ TEST(Sweets, AreKnownByPrefixExceptInTheFirstLevel) {
     EXPECT_FALSE(later.object("banana") || later.shows("bananaOnBonus") || later.shows("starBurst"));
 }
 
+TEST(Sweets, BobAboutTheirPlace) {
+    FixtureLevel game(2, {sweet("coin", {200, 100}, 10)});
+    const auto sprites = game.all<engine::Sprite>();
+    const auto coin =
+        *std::ranges::find(sprites, "coinOnBonus", [](const auto& sprite) { return sprite->name; });
+    float highest = 100;
+    float lowest = 100;
+    for (Duration time = 0ms; time < 6s; time += engine::kFrameTime, game.step()) {
+        EXPECT_EQ(coin->x(), 200);
+        highest = std::min(highest, coin->y());
+        lowest = std::max(lowest, coin->y());
+    }
+    EXPECT_THAT(lowest - highest, testing::AllOf(testing::Gt(5), testing::Le(10)));
+}
+
 } // namespace
 } // namespace test
