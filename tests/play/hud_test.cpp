@@ -109,22 +109,32 @@ TEST(Hud, LeavingAtAnAwkwardMomentLeavesNothingBehind) {
 TEST(Scenery, CloudsWrapRoundAndThreeWavesSway) {
     FixtureLevel game(
         2, {{"sun2", "", {100, 50}}, {"wave-1", "", {240, 290}}, {"wave-2", "", {240, 300}}, seaSurface()});
+    const auto clouds = [&game] {
+        std::vector<Handle<engine::Image>> found;
+        for (const auto& image : game.all<engine::Image>())
+            if (image->referencePoint.y == 0)
+                found.push_back(image);
+        return found;
+    };
     game.wait(1850ms);
     EXPECT_EQ(game.object("wave-1")->x(), 260);
     EXPECT_EQ(game.object("wave-2")->x(), 230);
+    std::vector<float> before;
+    for (const auto& cloud : clouds())
+        before.push_back(cloud->x());
     game.wait(1100ms);
     EXPECT_EQ(game.object("wave-3")->x(), 240);
+    ASSERT_EQ(clouds().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(clouds()[i]->x(), before[i]) << "each drifts to the left";
+    }
 
     game.wait(10min);
-    int clouds = 0;
-    for (const auto& image : game.all<engine::Image>()) {
-        if (image->referencePoint.y != 0)
-            continue;
-        ++clouds;
-        EXPECT_THAT(image->x(), testing::AllOf(testing::Ge(-image->size().width),
-                                               testing::Le(480 + image->size().width)));
+    for (const auto& cloud : clouds()) {
+        EXPECT_THAT(cloud->x(), testing::AllOf(testing::Ge(-cloud->size().width),
+                                               testing::Le(480 + cloud->size().width)));
     }
-    EXPECT_EQ(clouds, 5);
+    EXPECT_EQ(clouds().size(), 5);
 }
 
 TEST(Scenery, CloudsDoNotAppearInALevelThatIsFadingOut) {
