@@ -80,10 +80,15 @@ TEST(Throw, FliesAlongItsDots) {
         const std::vector<Vec2> dots = dotsOf(game);
         ASSERT_GE(dots.size(), 3U);
 
+        const auto sprites = game.all<engine::Sprite>();
+        const auto thrower =
+            *std::ranges::find(sprites, "zumbar", [](const auto& sprite) { return sprite->name; });
+
         engine::Polygon flight;
         game.wait(700ms);
         for (int frame = 0; frame < 200; ++frame, game.step())
             flight.push_back(game.coconut()->position());
+        EXPECT_EQ(thrower->scale.x > 0, flight[10].x > flight[0].x) << "he faces the way he throws";
         for (const Vec2 dot : dots)
             if (dot.y < zumbar::kH - 10) {
                 EXPECT_THAT(flight, testing::Contains(IsNear(dot, 9))) << dot.x << ',' << dot.y;
