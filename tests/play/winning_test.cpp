@@ -47,6 +47,10 @@ TEST(Winning, SavesTimeSweetsAndABonusForExactlyThreeStars) {
         EXPECT_EQ(game.popUp(), "ingamemenu");
         game.wait(1800ms);
         EXPECT_THAT(game.texts(), Contains("0000").Times(2));
+        for (const auto& text : game.all<engine::BitmapText>())
+            if (text->text == "BOOM") {
+                EXPECT_EQ(text->alpha, 0) << "the shout has faded";
+            }
         game.wait(4s);
         EXPECT_THAT(game.texts(), IsSupersetOf<std::string>({"255", bonus > 0 ? "500" : "000",
                                                              std::to_string(255 + sweets + bonus)}));
