@@ -34,6 +34,13 @@ TEST(Hud, TheMusicSwitchLooksAsItsStateIsAndOutlastsTheLevel) {
     game.settle();
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(game.played("levels_music_day.mp3"), 3);
+
+    game.tap(kMenu);
+    EXPECT_FALSE(isPlaying()) << "the level's tune does not play on into the fade";
+    game.settle();
+    EXPECT_EQ(game.scene(), "selectlevel");
+    game.wait(3s);
+    EXPECT_EQ(game.played("playback_music.mp3"), 1);
 }
 
 TEST(Hud, PlaysTheTuneOfTheLevelsTimeOfDayOnLoop) {
