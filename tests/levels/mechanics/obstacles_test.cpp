@@ -15,6 +15,7 @@ TEST(BurstableWood, BurstsOnlyForTheThrownCoconutWhichItSpendsOrReturns) {
         game.throwAt(kAhead, 400ms);
         game.wait(500ms);
         EXPECT_FALSE(game.object("burstablewood1"));
+        EXPECT_EQ(game.played("woodenBurst.mp3"), 1);
         EXPECT_THAT(game.texts(), testing::Contains("+200"));
         EXPECT_EQ(game.state.scoreOfSweets, 200);
         EXPECT_EQ(game.lives(), 5);
