@@ -192,6 +192,7 @@ TEST(Lives, AStrikeWinsUntilTheLevelIsLostAndNeverAfter) {
         EXPECT_EQ(game.saved().levelScore(number) > 0, wins);
         EXPECT_EQ(game.saved().levelsCleared(), wins ? number + 1 : 1);
         EXPECT_EQ(game.engine.gameNetwork->highScores().empty(), !wins);
+        EXPECT_EQ(game.played("gorillaHitSound.mp3"), wins ? 1 : 0);
         EXPECT_EQ(game.played("gorillaAwaking.mp3"), wins ? 1 : 0);
         EXPECT_EQ(game.played("level_failed.mp3"), wins ? 0 : 1);
     }
