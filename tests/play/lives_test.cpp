@@ -7,11 +7,18 @@ using testing::Contains;
 
 constexpr int kSpikesAndWater = 3;
 
-/// The coconut icons along the top.
+/// The coconut icons along the top, left to right.
+std::vector<Handle<engine::Image>> lifeIcons(const FixtureLevel& game) {
+    std::vector<Handle<engine::Image>> icons;
+    for (const auto& image : game.all<engine::Image>())
+        if (image->size() == zumbar::kCoconutSize && image->y() < 30)
+            icons.push_back(image);
+    std::ranges::sort(icons, {}, [](const auto& icon) { return icon->x(); });
+    return icons;
+}
+
 int livesShown(const FixtureLevel& game) {
-    return static_cast<int>(std::ranges::count_if(game.all<engine::Image>(), [](const auto& image) {
-        return image->size() == zumbar::kCoconutSize && image->y() < 30;
-    }));
+    return static_cast<int>(lifeIcons(game).size());
 }
 
 TEST(Lives, EachWayOfLosingTheCoconutCostsExactlyOne) {
@@ -122,7 +129,12 @@ TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
 
 TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     FixtureLevel game(1, Pieces{});
-    EXPECT_EQ(livesShown(game), 5);
+    const auto icons = lifeIcons(game);
+    ASSERT_EQ(icons.size(), 5U);
+    for (std::size_t i = 1; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->y(), icons[0]->y());
+        EXPECT_GE(icons[i]->bounds().x, icons[i - 1]->bounds().right()) << "side by side";
+    }
     for (int loss = 1; loss < 5; ++loss) {
         game.loseOverTheEdge();
         EXPECT_EQ(livesShown(game), 5 - loss);
