@@ -97,6 +97,7 @@ TEST(Spikes, CostALifeByTheLevelsKeyAndFilter) {
         {25, byType, nullptr, false, false},      {25, byName, nullptr, false, true},
         {4, byType, "crate", true, true},         {12, byType, "crate", true, false},
         {30, byName, "crate", false, true},       {30, byType, nullptr, false, false},
+        {16, byType, "crate", false, false},      {16, byType, nullptr, false, true},
     };
     for (auto [level, spikes, striker, coconutIsGone, costs] : cases) {
         spikes.centre = kAhead;
