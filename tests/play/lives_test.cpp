@@ -47,6 +47,14 @@ TEST(Lives, EachWayOfLosingTheCoconutCostsExactlyOne) {
         SCOPED_TRACE(each.way);
         FixtureLevel game(kSpikesAndWater, each.pieces);
         game.throwAt(each.target, each.flight);
+        if (each.sound && std::string_view(each.sound) == "spikesHit.mp3") {
+            ASSERT_TRUE(game.waitUntil([&] { return game.played(each.sound) > 0; }, 2s));
+            const Vec2 burst = game.coconut()->position();
+            game.wait(300ms);
+            EXPECT_TRUE(std::ranges::any_of(game.all<engine::Image>(), [&](const auto& image) {
+                return image->scale.x > 1 && image->alpha < 1 && image->position() == burst;
+            })) << "it bursts where it struck";
+        }
         game.wait(20s);
         EXPECT_EQ(game.lives(), 4);
         EXPECT_EQ(game.holder(), "zumbor1");
