@@ -1,3 +1,4 @@
+#include "frame/loading_scene.hpp"
 #include "support/test_game.hpp"
 
 namespace test {
@@ -23,6 +24,15 @@ TEST(Loading, StartUpShowsTheSplashPicturesAndLeadsToTheMainMenu) {
     game.step();
     EXPECT_TRUE(shows("load_bkgd_onSplash.png") && shows("load_bar_onSplash.png") &&
                 shows("load_mask_onSplash.png"));
+    // Its one chunk is built 200 ms in, which fills the bar and sets off the fade to the menu.
+    const auto bar = game.all<engine::Image>(true).at(1);
+    const float empty = bar->x();
+    game.wait(200ms - engine::kFrameTime);
+    EXPECT_EQ(bar->x(), empty);
+    EXPECT_FALSE(game.engine.scenes.isChanging());
+    game.step();
+    EXPECT_EQ(bar->x(), -50);
+    EXPECT_TRUE(game.engine.scenes.isChanging());
     game.settle();
     EXPECT_EQ(game.scene(), "index");
 
@@ -43,6 +53,22 @@ TEST(Loading, WaitsForItsOwnFadeAndShowsTheFullBarAfterHalfASecond) {
     EXPECT_TRUE(bar->isVisible);
     EXPECT_EQ(bar->bounds().centre(), (Vec2{-50 + 193 / 2.0F, 298}));
     game.wait(200ms);
+    EXPECT_EQ(game.scene(), "template");
+}
+
+TEST(Loading, TriesAgainFiftyMillisecondsAfterFindingAnotherSceneChangeStillRunning) {
+    TestGame game;
+    game.open("template");
+    game.app.gameState.leveltoload = "template";
+    // Its own fade-in ends on the beat of its tries, so it waits here on a change of another's that
+    // ends off that beat.
+    zumbar::LoadingScene loading(game.app, game.engine.stage.overlayLayer->add<engine::Group>());
+    game.wait(100ms);
+    game.app.fadeTo("index");
+    ASSERT_TRUE(game.waitUntil([&] { return !game.engine.scenes.isChanging(); }, 1s));
+    EXPECT_EQ(game.scene(), "index");
+    EXPECT_TRUE(game.waitUntil([&] { return game.engine.scenes.isChanging(); }, 50ms));
+    game.settle();
     EXPECT_EQ(game.scene(), "template");
 }
 

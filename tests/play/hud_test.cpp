@@ -34,6 +34,29 @@ TEST(Hud, TheMusicSwitchLooksAsItsStateIsAndOutlastsTheLevel) {
     game.settle();
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(game.played("levels_music_day.mp3"), 3);
+
+    game.tap(kMenu);
+    EXPECT_FALSE(isPlaying()) << "the level's tune does not play on into the fade";
+    game.settle();
+    EXPECT_EQ(game.scene(), "selectlevel");
+    game.wait(3s);
+    EXPECT_EQ(game.played("playback_music.mp3"), 1);
+}
+
+TEST(Hud, PlaysTheTuneOfTheLevelsTimeOfDayOnLoop) {
+    for (const auto& [clouds, tune, other] :
+         {std::tuple("yes", "levels_music_day.mp3", "levels_music_night.mp3"),
+          {"no", "levels_music_night.mp3", "levels_music_day.mp3"}}) {
+        std::string layout = layoutOf({});
+        layout.replace(layout.find("clouds='yes'"), 12, std::string("clouds='") + clouds + "'");
+        FixtureLevel game(1, layout);
+        game.tap(kMusic);
+        const auto play = game.lastPlayOf(tune);
+        ASSERT_TRUE(play) << tune;
+        EXPECT_EQ(play->channel, engine::kMusicChannel);
+        EXPECT_TRUE(play->loops);
+        EXPECT_EQ(game.played(other), 0);
+    }
 }
 
 TEST(Hud, TheSoundSwitchWorksOnTheMasterVolume) {
@@ -56,6 +79,15 @@ TEST(Hud, CountsUpToTheTotalEvenIfItGrowsMeanwhile) {
             game.level()->hud.updateScore(70);
     }
     EXPECT_THAT(shown, testing::ElementsAre("0", "50", "100", "150", "170", "170"));
+
+    // Then it swells for a moment, and goes back to the size of the other lettering.
+    const auto score = game.all<engine::BitmapText>().front();
+    const float size = game.all<engine::BitmapText>().at(1)->scale.x;
+    float largest = 0;
+    for (Duration time = 0ms; time < 2s; time += engine::kFrameTime, game.step())
+        largest = std::max(largest, score->scale.x);
+    EXPECT_GT(largest, size * 1.2F);
+    EXPECT_EQ(score->scale.x, size);
 }
 
 TEST(Hud, LeavingAtAnAwkwardMomentLeavesNothingBehind) {
@@ -84,22 +116,32 @@ TEST(Hud, LeavingAtAnAwkwardMomentLeavesNothingBehind) {
 TEST(Scenery, CloudsWrapRoundAndThreeWavesSway) {
     FixtureLevel game(
         2, {{"sun2", "", {100, 50}}, {"wave-1", "", {240, 290}}, {"wave-2", "", {240, 300}}, seaSurface()});
+    const auto clouds = [&game] {
+        std::vector<Handle<engine::Image>> found;
+        for (const auto& image : game.all<engine::Image>())
+            if (image->referencePoint.y == 0)
+                found.push_back(image);
+        return found;
+    };
     game.wait(1850ms);
     EXPECT_EQ(game.object("wave-1")->x(), 260);
     EXPECT_EQ(game.object("wave-2")->x(), 230);
+    std::vector<float> before;
+    for (const auto& cloud : clouds())
+        before.push_back(cloud->x());
     game.wait(1100ms);
     EXPECT_EQ(game.object("wave-3")->x(), 240);
+    ASSERT_EQ(clouds().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(clouds()[i]->x(), before[i]) << "each drifts to the left";
+    }
 
     game.wait(10min);
-    int clouds = 0;
-    for (const auto& image : game.all<engine::Image>()) {
-        if (image->referencePoint.y != 0)
-            continue;
-        ++clouds;
-        EXPECT_THAT(image->x(), testing::AllOf(testing::Ge(-image->size().width),
-                                               testing::Le(480 + image->size().width)));
+    for (const auto& cloud : clouds()) {
+        EXPECT_THAT(cloud->x(), testing::AllOf(testing::Ge(-cloud->size().width),
+                                               testing::Le(480 + cloud->size().width)));
     }
-    EXPECT_EQ(clouds, 5);
+    EXPECT_EQ(clouds().size(), 5);
 }
 
 TEST(Scenery, CloudsDoNotAppearInALevelThatIsFadingOut) {

@@ -7,6 +7,20 @@ using testing::Contains;
 
 constexpr int kSpikesAndWater = 3;
 
+/// The coconut icons along the top, left to right.
+std::vector<Handle<engine::Image>> lifeIcons(const FixtureLevel& game) {
+    std::vector<Handle<engine::Image>> icons;
+    for (const auto& image : game.all<engine::Image>())
+        if (image->size() == zumbar::kCoconutSize && image->y() < 30)
+            icons.push_back(image);
+    std::ranges::sort(icons, {}, [](const auto& icon) { return icon->x(); });
+    return icons;
+}
+
+int livesShown(const FixtureLevel& game) {
+    return static_cast<int>(lifeIcons(game).size());
+}
+
 TEST(Lives, EachWayOfLosingTheCoconutCostsExactlyOne) {
     const Piece spikes{"irregularSpikes", "spikes", {180, 250}, {40, 14}};
     const Piece moreSpikes{"irregularSpikes2", "spikes", {220, 250}, {40, 14}};
@@ -33,6 +47,14 @@ TEST(Lives, EachWayOfLosingTheCoconutCostsExactlyOne) {
         SCOPED_TRACE(each.way);
         FixtureLevel game(kSpikesAndWater, each.pieces);
         game.throwAt(each.target, each.flight);
+        if (each.sound && std::string_view(each.sound) == "spikesHit.mp3") {
+            ASSERT_TRUE(game.waitUntil([&] { return game.played(each.sound) > 0; }, 2s));
+            const Vec2 burst = game.coconut()->position();
+            game.wait(300ms);
+            EXPECT_TRUE(std::ranges::any_of(game.all<engine::Image>(), [&](const auto& image) {
+                return image->scale.x > 1 && image->alpha < 1 && image->position() == burst;
+            })) << "it bursts where it struck";
+        }
         game.wait(20s);
         EXPECT_EQ(game.lives(), 4);
         EXPECT_EQ(game.holder(), "zumbor1");
@@ -98,6 +120,13 @@ TEST(Lives, ACoconutSpentOnWoodIsPaidForEvenIfALooseBodyLeavesMeanwhile) {
 TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
     FixtureLevel game(kSpikesAndWater,
                       {seaSurface(), {"first", "dynamic", {200, 200}}, {"second", "dynamic", {300, 40}}});
+    ASSERT_TRUE(game.waitUntil([&] { return game.played("splash.mp3") == 1; }, 5s));
+    const auto splashes = game.all<engine::Sprite>();
+    const auto splash =
+        std::ranges::find(splashes, "splash", [](const auto& sprite) { return sprite->name; });
+    ASSERT_NE(splash, splashes.end());
+    EXPECT_THAT((*splash)->position(), IsNear(game.object("first")->position(), 15))
+        << "where it met the sea";
     game.wait(5s);
     EXPECT_EQ(game.played("splash.mp3"), 2);
     EXPECT_FALSE(game.object("first"));
@@ -108,12 +137,20 @@ TEST(Lives, TheSeaSplashesOnceForALooseBodyAndRemovesOnlyTheFirst) {
 
 TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     FixtureLevel game(1, Pieces{});
+    const auto icons = lifeIcons(game);
+    ASSERT_EQ(icons.size(), 5U);
+    for (std::size_t i = 1; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->y(), icons[0]->y());
+        EXPECT_GE(icons[i]->bounds().x, icons[i - 1]->bounds().right()) << "side by side";
+    }
     for (int loss = 1; loss < 5; ++loss) {
         game.loseOverTheEdge();
+        EXPECT_EQ(livesShown(game), 5 - loss);
         game.wait(2s);
     }
     EXPECT_FALSE(game.state.levelFailed);
     game.loseOverTheEdge();
+    EXPECT_EQ(livesShown(game), 0);
     game.tap({70, 20}); // The restart button no longer works.
     game.wait(950ms);
     EXPECT_EQ(game.popUp(), "");
@@ -132,6 +169,7 @@ TEST(Lives, TheFifthLossFailsTheLevelAndAReplayStartsAnew) {
     game.settle();
     EXPECT_EQ(game.scene(), "start-1");
     EXPECT_EQ(game.lives(), 5);
+    EXPECT_EQ(livesShown(game), 5);
     EXPECT_FALSE(game.state.levelFailed);
 }
 
@@ -174,6 +212,7 @@ TEST(Lives, AStrikeWinsUntilTheLevelIsLostAndNeverAfter) {
         EXPECT_EQ(game.saved().levelScore(number) > 0, wins);
         EXPECT_EQ(game.saved().levelsCleared(), wins ? number + 1 : 1);
         EXPECT_EQ(game.engine.gameNetwork->highScores().empty(), !wins);
+        EXPECT_EQ(game.played("gorillaHitSound.mp3"), wins ? 1 : 0);
         EXPECT_EQ(game.played("gorillaAwaking.mp3"), wins ? 1 : 0);
         EXPECT_EQ(game.played("level_failed.mp3"), wins ? 0 : 1);
     }

@@ -83,10 +83,15 @@ TEST(Throw, FliesAlongItsDots) {
         const std::vector<Vec2> dots = dotsOf(game);
         ASSERT_GE(dots.size(), 3U);
 
+        const auto sprites = game.all<engine::Sprite>();
+        const auto thrower =
+            *std::ranges::find(sprites, "zumbar", [](const auto& sprite) { return sprite->name; });
+
         engine::Polygon flight;
         game.wait(700ms);
         for (int frame = 0; frame < 200; ++frame, game.step())
             flight.push_back(game.coconut()->position());
+        EXPECT_EQ(thrower->scale.x > 0, flight[10].x > flight[0].x) << "he faces the way he throws";
         for (const Vec2 dot : dots)
             if (dot.y < zumbar::kH - 10) {
                 EXPECT_THAT(flight, testing::Contains(IsNear(dot, 9))) << dot.x << ',' << dot.y;
@@ -136,6 +141,17 @@ TEST(Throw, ALooseBodyHandsTheCoconutToTheHeroItTouches) {
     EXPECT_TRUE(game.object("zumbor1")->isVisible && game.object("zumbor1")->body.exists());
 }
 
+TEST(Throw, ACatchBeforeTheThrowLeavesTheHandCallsItOff) {
+    FixtureLevel game(1, {hero(2, kSecondHero), {"crate", "static", {200, 150}}});
+    game.aimAndRelease({400, 100});
+    game.object("crate")->body.setType(engine::BodyType::Dynamic);
+    ASSERT_TRUE(game.waitUntil([&] { return game.holder() == "zumbor2"; }, 650ms));
+    game.wait(2s);
+    EXPECT_EQ(game.holder(), "zumbor2");
+    EXPECT_EQ(game.coconut()->position(), (Vec2{200, 188}));
+    EXPECT_EQ(game.played("ballThrowSound.mp3"), 0);
+}
+
 TEST(Throw, SoundsOnImpactByWhatItStrikes) {
     const struct {
         Piece target;
@@ -145,6 +161,10 @@ TEST(Throw, SoundsOnImpactByWhatItStrikes) {
         {{"slab", "static"}, 0, 0},
         {{"irregularPad", "spounge1"}, 0, 1},
         {{"roundspounge", "static"}, 1, 1},
+        // These answer with a sound of their own.
+        {{"irregularSpikes", "spikes"}, 0, 0},
+        {{"irregularStone", "roundspikes"}, 0, 0},
+        {{"button1", "static"}, 0, 0},
     };
     for (auto [target, knocks, boings] : cases) {
         target.centre = {150, 190};

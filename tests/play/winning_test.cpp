@@ -10,6 +10,8 @@ using testing::IsSupersetOf;
 constexpr Vec2 kGorilla{300, 200};
 constexpr Vec2 kNextLevel{360, 160};
 constexpr Vec2 kChooseLevel{360, 220};
+constexpr Vec2 kMenu{20, 20};
+constexpr Vec2 kRestart{70, 20};
 
 /// Stars that lie on the winning throw.
 Pieces gorillaBehindStars(int stars) {
@@ -45,6 +47,10 @@ TEST(Winning, SavesTimeSweetsAndABonusForExactlyThreeStars) {
         EXPECT_EQ(game.popUp(), "ingamemenu");
         game.wait(1800ms);
         EXPECT_THAT(game.texts(), Contains("0000").Times(2));
+        for (const auto& text : game.all<engine::BitmapText>())
+            if (text->text == "BOOM") {
+                EXPECT_EQ(text->alpha, 0) << "the shout has faded";
+            }
         game.wait(4s);
         EXPECT_THAT(game.texts(), IsSupersetOf<std::string>({"255", bonus > 0 ? "500" : "000",
                                                              std::to_string(255 + sweets + bonus)}));
@@ -114,7 +120,12 @@ TEST(Winning, ThePopUpLeadsOnAndOnlyOnceItIsReady) {
     for (const auto& [level, button, scene] : cases) {
         FixtureLevel game(level, gorillaBehindStars(0));
         win(game);
-        game.wait(3900ms);
+        for (const Vec2 hudButton : {kRestart, kMenu}) {
+            game.tap(hudButton);
+            game.wait(1s);
+            EXPECT_EQ(game.scene(), zumbar::levelSceneName(level)) << "the HUD no longer leads away";
+        }
+        game.wait(1900ms);
         game.tap(button);
         EXPECT_EQ(game.popUp(), "ingamemenu");
         EXPECT_TRUE(game.app.gWS.pAssetLoader.mainChunk().spriteSheet);
@@ -142,6 +153,21 @@ TEST(Sweets, AreKnownByPrefixExceptInTheFirstLevel) {
     EXPECT_EQ(later.state.scores.totalStarConsumed, 1);
     EXPECT_THAT(later.texts(), Contains("1111"));
     EXPECT_FALSE(later.object("banana") || later.shows("bananaOnBonus") || later.shows("starBurst"));
+}
+
+TEST(Sweets, BobAboutTheirPlace) {
+    FixtureLevel game(2, {sweet("coin", {200, 100}, 10)});
+    const auto sprites = game.all<engine::Sprite>();
+    const auto coin =
+        *std::ranges::find(sprites, "coinOnBonus", [](const auto& sprite) { return sprite->name; });
+    float highest = 100;
+    float lowest = 100;
+    for (Duration time = 0ms; time < 6s; time += engine::kFrameTime, game.step()) {
+        EXPECT_EQ(coin->x(), 200);
+        highest = std::min(highest, coin->y());
+        lowest = std::max(lowest, coin->y());
+    }
+    EXPECT_THAT(lowest - highest, testing::AllOf(testing::Gt(5), testing::Le(10)));
 }
 
 } // namespace

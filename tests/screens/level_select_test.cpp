@@ -10,13 +10,20 @@ using testing::ElementsAre;
 
 constexpr Vec2 kMiddleTile{236, 150};
 
-/// A letter a tile: 'c' for the cleared mark, 'L' for the lock, '.' for neither.
+/// A letter a tile: 'c' for the cleared mark, 'L' for the lock, '.' for neither, and '?' for a mark
+/// that is not in the lower right corner of its thumbnail.
 std::string marks(const FrontEnd& game) {
     std::string letters;
     for (const auto& child : game.row()->children()) {
         if (const auto tile = child.as<engine::Group>()) {
-            const engine::Size top = tile->children().back().as<engine::Image>()->size();
-            letters += top == engine::Size{42, 50} ? 'c' : top == engine::Size{41, 48} ? 'L' : '.';
+            const engine::Rect thumbnail = tile->children().front()->bounds();
+            const engine::Rect mark = tile->children().back()->bounds();
+            const engine::Size top = mark.size();
+            const bool inCorner = thumbnail.contains({mark.x, mark.y}) &&
+                                  thumbnail.contains({mark.right(), mark.bottom()}) &&
+                                  mark.x > thumbnail.centre().x && mark.y > thumbnail.centre().y;
+            const char letter = top == engine::Size{42, 50} ? 'c' : top == engine::Size{41, 48} ? 'L' : '.';
+            letters += letter == '.' || inCorner ? letter : '?';
         }
     }
     return letters;
@@ -77,6 +84,9 @@ TEST(LevelSelect, StartsTheMusicAfterThreeSecondsOnlyIfItIsOn) {
         EXPECT_FALSE(game.isMusicPlaying());
         game.wait(1s);
         EXPECT_EQ(game.isMusicPlaying(), state == zumbar::Switch::on);
+        if (state == zumbar::Switch::on) {
+            EXPECT_EQ(game.lastPlayOf("playback_music.mp3")->fadeIn, 500ms);
+        }
     }
 }
 

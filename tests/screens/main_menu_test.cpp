@@ -41,6 +41,11 @@ TEST_F(MainMenu, SwitchesLookAsTheirStateIsAfterEveryReleaseAndEveryVisit) {
 
 TEST_F(MainMenu, TheTunePlaysOnUnbrokenThroughTheLevelSelectAndBack) {
     tap(kMusicSwitch);
+    const auto tune = lastPlayOf("playback_music.mp3");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->fadeIn, 3000ms);
+    EXPECT_TRUE(tune->loops);
+    EXPECT_EQ(tune->channel, engine::kMusicChannel);
     enterLevelSelect(1);
     wait(4s);
     tapAndSettle(kBackButton);

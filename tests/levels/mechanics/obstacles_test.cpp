@@ -15,6 +15,7 @@ TEST(BurstableWood, BurstsOnlyForTheThrownCoconutWhichItSpendsOrReturns) {
         game.throwAt(kAhead, 400ms);
         game.wait(500ms);
         EXPECT_FALSE(game.object("burstablewood1"));
+        EXPECT_EQ(game.played("woodenBurst.mp3"), 1);
         EXPECT_THAT(game.texts(), testing::Contains("+200"));
         EXPECT_EQ(game.state.scoreOfSweets, 200);
         EXPECT_EQ(game.lives(), 5);
@@ -39,14 +40,23 @@ TEST(Sponge, ThrowsTheCoconutBackFasterAndPulses) {
     }
 }
 
-TEST(Sponge, MayPulseWhenABodyLeavesIt) {
-    FixtureLevel game(28,
-                      {{"irregularPad", "spounge1", {300, 200}}, {"crate", "static", {300, 184}, {10, 10}}});
-    const auto pad = game.object("irregularPad");
-    game.object("crate")->body.setType(engine::BodyType::Dynamic);
-    EXPECT_FALSE(game.waitUntil([&] { return pad->scale.x > 1; }, 1s));
-    game.object("crate")->body.setLinearVelocity({0, -100});
-    EXPECT_TRUE(game.waitUntil([&] { return pad->scale.x > 1; }, 100ms));
+TEST(Sponge, PulsesWhenABodyLandsOrWhereTheLevelSaysSoWhenItLeaves) {
+    const struct {
+        int level;
+        const char* type;
+        bool onLeaving;
+    } cases[] = {{28, "spounge1", true}, {28, "spounge2", false}, {5, "spounge1", false}};
+    for (const auto& [level, type, onLeaving] : cases) {
+        SCOPED_TRACE(testing::Message() << level << ' ' << type);
+        FixtureLevel game(level,
+                          {{"irregularPad", type, {300, 200}}, {"crate", "static", {300, 184}, {10, 10}}});
+        const auto pad = game.object("irregularPad");
+        game.object("crate")->body.setType(engine::BodyType::Dynamic);
+        EXPECT_EQ(game.waitUntil([&] { return pad->scale.x > 1; }, 1s), !onLeaving) << "as it lands";
+        game.wait(600ms);
+        game.object("crate")->body.setLinearVelocity({0, -100});
+        EXPECT_EQ(game.waitUntil([&] { return pad->scale.x > 1; }, 100ms), onLeaving) << "as it leaves";
+    }
 }
 
 TEST(Spinning, BodiesTurnOnTheSpotAtTheirLevelsRate) {
@@ -86,6 +96,8 @@ TEST(Spikes, CostALifeByTheLevelsKeyAndFilter) {
         {19, byType, "roundstone", false, false}, {19, byType, "roundstone2", false, true},
         {25, byType, nullptr, false, false},      {25, byName, nullptr, false, true},
         {4, byType, "crate", true, true},         {12, byType, "crate", true, false},
+        {30, byName, "crate", false, true},       {30, byType, nullptr, false, false},
+        {16, byType, "crate", false, false},      {16, byType, nullptr, false, true},
     };
     for (auto [level, spikes, striker, coconutIsGone, costs] : cases) {
         spikes.centre = kAhead;

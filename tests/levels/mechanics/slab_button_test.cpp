@@ -29,27 +29,30 @@ TEST(SlabButton, EveryLevelsStepsTakeTheirSlabsWhereAndWhenTheyShould) {
         const char *button, *slab;
         Duration arrival;
         Vec2 place;
+        bool failsOnArrival; ///< Had the gorilla not been woken by then.
     } cases[] = {
-        {6, "button1", "slidingslab1", 4500ms, {300, 172}},
-        {9, "button1", "bidirectionalMovingSlab", 5050ms, {300, 30}},
-        {11, "button1", "slab1", 3500ms, {400, 120}},
-        {14, "button1", "slab", 3500ms, {300, 270}},
-        {15, "button1", "downwardMovingSlab", 8050ms, {300, 270}},
-        {16, "button1", "slabMovingRight", 1010ms, {35, 120}},
-        {16, "button2", "slabMovingDown", 3510ms, {300, 400}},
-        {19, "button1", "upwardMovingSlab", 8050ms, {300, 20}},
-        {21, "button1", "slabMovingRight", 2510ms, {200, 120}},
-        {21, "button1", "slab1MovingUp", 18'050ms, {300, 205}},
-        {21, "button1", "slab1MovingDown", 24'050ms, {300, 205}},
-        {21, "button1", "slab2MovingUp", 27'050ms, {300, 205}},
-        {21, "button1", "slab2MovingDown", 34'050ms, {300, 60}},
-        {22, "button1", "bidirectionalHorizontalSlab1", 17'050ms, {323, 120}},
-        {22, "button1", "bidirectionalHorizontalSlab2", 17'050ms, {397, 120}},
-        {24, "button1", "downwardMovingSlab", 5050ms, {300, 270}},
-        {25, "button1", "bidirectionalVerticalSlab", 9050ms, {300, -45}},
-        {26, "button1", "slabMovingRight", 4500ms, {245, 120}},
-        {26, "button2", "slabMovingLeft", 6500ms, {100, 120}},
-        {29, "button1", "upwardMovingSlab", 3500ms, {300, -60}},
+        {6, "button1", "slidingslab1", 4500ms, {300, 172}, false},
+        {9, "button1", "bidirectionalMovingSlab", 5050ms, {300, 30}, false},
+        {9, "button1", "bidirectionalMovingSlab", 11'000ms, {300, 120}, true},
+        {11, "button1", "slab1", 3500ms, {400, 120}, false},
+        {14, "button1", "slab", 3500ms, {300, 270}, false},
+        {15, "button1", "downwardMovingSlab", 8050ms, {300, 270}, false},
+        {16, "button1", "slabMovingRight", 1010ms, {35, 120}, false},
+        {16, "button2", "slabMovingDown", 3510ms, {300, 400}, false},
+        {19, "button1", "upwardMovingSlab", 8050ms, {300, 20}, false},
+        {21, "button1", "slabMovingRight", 2510ms, {200, 120}, false},
+        {21, "button1", "slab1MovingUp", 18'050ms, {300, 205}, false},
+        {21, "button1", "slab1MovingDown", 24'050ms, {300, 205}, false},
+        {21, "button1", "slab2MovingUp", 27'050ms, {300, 205}, false},
+        {21, "button1", "slab2MovingDown", 34'050ms, {300, 60}, true},
+        {22, "button1", "bidirectionalHorizontalSlab1", 17'050ms, {323, 120}, false},
+        {22, "button1", "bidirectionalHorizontalSlab2", 17'050ms, {397, 120}, false},
+        {24, "button1", "downwardMovingSlab", 5050ms, {300, 270}, false},
+        {25, "button1", "bidirectionalVerticalSlab", 9050ms, {300, -45}, false},
+        {25, "button1", "bidirectionalVerticalSlab", 21'000ms, {300, 44}, true},
+        {26, "button1", "slabMovingRight", 4500ms, {245, 120}, false},
+        {26, "button2", "slabMovingLeft", 6500ms, {100, 120}, false},
+        {29, "button1", "upwardMovingSlab", 3500ms, {300, -60}, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.level << ' ' << each.slab);
@@ -57,8 +60,10 @@ TEST(SlabButton, EveryLevelsStepsTakeTheirSlabsWhereAndWhenTheyShould) {
         press(game, each.button);
         game.wait(each.arrival - 400ms);
         EXPECT_THAT(game.object(each.slab)->position(), testing::Not(IsNear(each.place, 0.001F)));
+        EXPECT_FALSE(game.state.levelFailed);
         game.wait(400ms);
         EXPECT_THAT(game.object(each.slab)->position(), IsNear(each.place, 0.001F));
+        EXPECT_EQ(game.state.levelFailed, each.failsOnArrival);
         EXPECT_EQ(game.all<zumbar::flickett::Clip>().front()->currentFrame(), 5);
     }
 }
@@ -155,6 +160,27 @@ TEST(Gate, EndsWithTheLevel) {
         EXPECT_FALSE(game.state.levelFailed);
         EXPECT_EQ(game.object("bidirectionalMovingSlab")->y(), 120);
     }
+}
+
+TEST(Gate, AGorillaStruckOnceItHasClosedNeitherWakesNorKnocks) {
+    FixtureLevel game(9, withButton({slab("bidirectionalMovingSlab", {400, 120}), gorilla({300, 250})}));
+    press(game);
+    game.wait(10'400ms);
+    ASSERT_EQ(game.holder(), "zumbor1") << "back after it was lost";
+    game.sounds.clear();
+    float nearest = 1000;
+    game.afterStep = [&] {
+        if (game.coconut())
+            nearest = std::min(nearest, std::hypot(game.coconut()->x() - 300, game.coconut()->y() - 250));
+    };
+    game.aimAndRelease({300, 225});
+    game.wait(700ms);
+    ASSERT_TRUE(game.state.levelFailed) << "it closes before the throw leaves the hand";
+    game.wait(800ms);
+    EXPECT_LT(nearest, 30) << "the throw strikes him";
+    EXPECT_FALSE(game.state.isGorillaHit);
+    EXPECT_EQ(game.played("gorillaHitSound.mp3"), 0);
+    EXPECT_EQ(game.played("ballHitWithForceSound.mp3"), 0);
 }
 
 TEST(Gate, DoesNotOpenASecondPopUpAfterTheLivesRanOut) {
