@@ -13,4 +13,11 @@ int getLevel(std::string_view layoutFile) {
     return level;
 }
 
+int levelOfScene(std::string_view sceneName) {
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (sceneName == levelSceneName(level))
+            return level;
+    return 0;
+}
+
 } // namespace zumbar

@@ -47,4 +47,7 @@ inline std::string layoutFileName(int level) {
 /// The number between the first "-" and the ".svg" after it; 0 if there is none.
 int getLevel(std::string_view layoutFile);
 
+/// The level that a scene of that name plays; 0 if it plays none.
+int levelOfScene(std::string_view sceneName);
+
 } // namespace zumbar

@@ -2,6 +2,7 @@
 
 #include "game/scenes.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 namespace zumbar {
@@ -54,10 +55,7 @@ bool Game::open(std::string_view sceneName) {
 
     // A scene that is no level finds the first level chosen.
     GameState& state = app.gameState;
-    state.chooseLevel(1);
-    for (int level = 1; level <= kLevelCount; ++level)
-        if (sceneName == levelSceneName(level))
-            state.chooseLevel(level);
+    state.chooseLevel(std::max(1, levelOfScene(sceneName)));
     state.leveltoload = sceneName == scene::kLoading ? "" : sceneName;
 
     engine.audio.stop(engine::kMusicChannel);

@@ -27,12 +27,7 @@ void define(App& app, std::string_view name, Extras... extras) {
 bool opensAlone(std::string_view name) {
     constexpr std::array kAlone{scene::kLoading,     scene::kReloader, scene::kMainMenu,
                                 scene::kLevelSelect, scene::kCredits,  scene::kSandbox};
-    if (std::ranges::find(kAlone, name) != kAlone.end())
-        return true;
-    for (int level = 1; level <= kLevelCount; ++level)
-        if (name == levelSceneName(level))
-            return true;
-    return false;
+    return std::ranges::find(kAlone, name) != kAlone.end() || levelOfScene(name) != 0;
 }
 
 void defineScenes(App& app, Promote& promote) {
