@@ -34,8 +34,8 @@ void waitAndLook(TestGame& game, Film& film, Duration time, Duration& clock, std
 
 class SolutionFilm : public testing::TestWithParam<int> {};
 
-// Every level's recorded win, seen twice a second: where each thing stands, turns, fades and shows
-// which picture, in what order, and what sounds. A change that a player would notice changes this.
+// Every level's recorded win, seen once a second and around each throw: where each thing stands, turns, fades
+// and shows which picture, in what order, and what sounds. A change that a player would notice changes this.
 TEST_P(SolutionFilm, ShowsWhatItsRecordShows) {
     const int level = GetParam();
     TestGame game;

@@ -73,7 +73,7 @@ void collect(const engine::DisplayObject& object, int depth, std::vector<std::st
             collect(*child, depth + 1, lines);
 }
 
-std::string soundLine(const std::pair<std::string, engine::PlayOptions>& play) {
+std::string soundLine(const Played& play) {
     const auto& [file, options] = play;
     std::string line = "sound " + file;
     if (options.channel != engine::kAnyChannel)
@@ -160,8 +160,8 @@ std::vector<std::string> frameLines(const engine::Stage& stage) {
 void Film::look(std::string_view heading) {
     std::vector<std::string> frame = frameLines(game_.engine.stage);
     text_ += "@ " + std::string(heading) + '\n';
-    for (; soundsHeard_ < game_.plays.size(); ++soundsHeard_)
-        text_ += soundLine(game_.plays[soundsHeard_]) + '\n';
+    for (; soundsHeard_ < game_.sounds.size(); ++soundsHeard_)
+        text_ += soundLine(game_.sounds[soundsHeard_]) + '\n';
     if (lastFrame_.empty()) {
         for (const std::string& line : frame)
             text_ += "  " + line + '\n';

@@ -15,8 +15,7 @@ public:
     explicit RecordingOutput(Transcript& transcript) : transcript_(transcript) {}
 
     bool play(const fs::path& file, const engine::PlayOptions& options) override {
-        transcript_.sounds.push_back(file.filename());
-        transcript_.plays.emplace_back(file.filename(), options);
+        transcript_.sounds.push_back({file.filename(), options});
         return AudioOutput::play(file, options);
     }
 
@@ -57,15 +56,14 @@ int Transcript::printed(std::string_view text) const {
 }
 
 int Transcript::played(std::string_view fileName) const {
-    return static_cast<int>(std::ranges::count(sounds, fileName));
+    return static_cast<int>(std::ranges::count(sounds, fileName, &Played::file));
 }
 
 std::optional<engine::PlayOptions> Transcript::lastPlayOf(std::string_view fileName) const {
-    const auto last = std::ranges::find(plays.rbegin(), plays.rend(), fileName,
-                                        [](const auto& play) { return std::string_view(play.first); });
-    if (last == plays.rend())
+    const auto last = std::ranges::find(sounds.rbegin(), sounds.rend(), fileName, &Played::file);
+    if (last == sounds.rend())
         return std::nullopt;
-    return last->second;
+    return last->options;
 }
 
 TestGame::TestGame(zumbar::GameOptions options) : Driver(recordedIn(*this, std::move(options))) {}

@@ -12,12 +12,16 @@ using engine::Duration;
 using engine::Handle;
 using engine::Vec2;
 
+/// A sound that started, and how it was asked to play.
+struct Played {
+    std::string file; ///< Its file name.
+    engine::PlayOptions options;
+};
+
 /// What a game has printed and played. It outlasts the game.
 struct Transcript {
     std::vector<std::string> lines;
-    std::vector<std::string> sounds; ///< File names, in the order they started.
-    /// The same, with how each was asked to play.
-    std::vector<std::pair<std::string, engine::PlayOptions>> plays;
+    std::vector<Played> sounds;      ///< In the order they started.
     std::vector<std::string> opened; ///< Addresses opened outside the game.
 
     /// How many lines hold that text.
